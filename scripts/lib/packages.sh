@@ -1,0 +1,61 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages the project needs.
+#
+# ensure_packages PKG...  installs, with apt-get, those of PKG that are not installed yet
+# (through sudo when not root) and does nothing at all when every one is present. A failed
+# install stops the script with a message that names the packages it could not install.
+
+kansu_log() { printf 'kansu: %s\n' "$*" >&2; }
+kansu_die() { kansu_log "$*"; exit 1; }
+
+# Everything the program needs to build and run.
+KANSU_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-qpa-plugins libfontconfig-dev libstb-dev
+  fonts-ipafont-gothic
+)
+# What the tests and benchmarks need beyond that.
+KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+
+package_installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    package_installed "$pkg" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || kansu_die "need root or sudo to install: ${missing[*]}"
+    sudo=(sudo)
+  fi
+  kansu_log "installing ${missing[*]}"
+  local log
+  log=$(mktemp)
+  if ! "${sudo[@]}" apt-get update -q >"$log" 2>&1; then
+    cat "$log" >&2
+    kansu_die "apt-get update failed; could not install: ${missing[*]}"
+  fi
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    kansu_die "apt-get install failed for: ${missing[*]}"
+  fi
+  rm -f "$log"
+  for pkg in "${missing[@]}"; do
+    package_installed "$pkg" || kansu_die "package $pkg is still not installed"
+  done
+}
+
+# run_quietly LOG CMD...  runs CMD with its output in LOG; shows the output only on failure.
+run_quietly() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    kansu_die "failed: $* (output above, kept in $log)"
+  fi
+}

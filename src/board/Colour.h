@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kansu {
+
+// A colour as the program writes it: &H00BBGGRR, blue, green and red bytes from high to low.
+using Colour = std::uint32_t;
+
+constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
+}
+
+// The 16 colours of QBColor(0 … 15).
+inline constexpr std::array<Colour, 16> kQBColors{
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+// QBColor(i) for i in 0 … 15; any other index is taken modulo 16.
+constexpr Colour QBColor(int index) { return kQBColors[static_cast<unsigned>(index) % 16]; }
+
+}  // namespace kansu

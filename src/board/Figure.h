@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/Surface.h"
+#include "model/PieceKind.h"
+
+namespace kansu {
+
+using Cells = std::array<PieceKind, 3>;
+
+// Repaints the board's image: side AB, then the piece of each cell with P at x (cell i's left
+// edge at x + 90·i), each outlined in the board's ForeColor with its part left of AB filled
+// white and its part right of AB light grey; with the grid underneath when it is shown.
+void DrawFigure(Surface& board, const Cells& cells, std::int16_t x, bool gridShown);
+
+// The 1 cm grid over the cells' band: five rows and 31 columns in black, one pixel wide.
+void DrawGrid(Surface& board);
+
+// One piece with its left edge at x, outlined and filled (called by DrawFigure).
+void DrawQuarterCircleCell(Surface& board, std::int16_t x);
+void DrawTriangleCell(Surface& board, std::int16_t x);
+void DrawHalfRectCell(Surface& board, std::int16_t x);
+void DrawSquareCell(Surface& board, std::int16_t x);
+
+}  // namespace kansu

@@ -1,0 +1,194 @@
+#include "board/Font.h"
+
+#include <stb_truetype.h>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace kansu {
+
+namespace {
+
+// Below this coverage (of 255) a pixel is left unpainted.
+constexpr unsigned char kCoverageThreshold = 128;
+
+struct GlyphBitmap {
+  int left = 0;  // offset of the bitmap from the pen position on the baseline
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> coverage;
+};
+
+// Em sizes are cached in 1/64 pixel, enough to tell 12, 14 and 14.25 points apart.
+int SizeKey(double emPixels) { return static_cast<int>(std::lround(emPixels * 64)); }
+
+}  // namespace
+
+struct Font::Impl {
+  std::vector<unsigned char> bytes;
+  stbtt_fontinfo info{};
+  int ascent = 0;   // font units
+  int descent = 0;  // font units, negative
+  int lineGap = 0;
+  mutable std::map<std::pair<int, int>, GlyphBitmap> glyphs;  // (glyph, size key)
+
+  float Scale(double emPixels) const {
+    return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(emPixels));
+  }
+
+  int Advance(int glyph, double emPixels) const {
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+    return static_cast<int>(std::lround(advance * Scale(emPixels)));
+  }
+
+  const GlyphBitmap& Glyph(int glyph, double emPixels) const {
+    const auto key = std::make_pair(glyph, SizeKey(emPixels));
+    const auto found = glyphs.find(key);
+    if (found != glyphs.end()) return found->second;
+
+    GlyphBitmap bitmap;
+    const float scale = Scale(emPixels);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    bitmap.left = x0;
+    bitmap.top = y0;
+    bitmap.width = std::max(x1 - x0, 0);
+    bitmap.height = std::max(y1 - y0, 0);
+    bitmap.coverage.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0);
+    if (!bitmap.coverage.empty()) {
+      stbtt_MakeGlyphBitmap(&info, bitmap.coverage.data(), bitmap.width, bitmap.height,
+                            bitmap.width, scale, scale, glyph);
+    }
+    return glyphs.emplace(key, std::move(bitmap)).first->second;
+  }
+};
+
+Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Font::~Font() = default;
+
+std::shared_ptr<const Font> Font::Load(std::vector<unsigned char> bytes, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->bytes = std::move(bytes);
+  const auto fail = [&](const char* reason) {
+    if (error) *error = reason;
+    return std::shared_ptr<const Font>();
+  };
+  if (impl->bytes.size() < 12) return fail("the font file is empty or too short");
+  const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
+  if (offset < 0) return fail("the file is not a TrueType font");
+  if (!stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+    return fail("the file is not a usable TrueType font");
+  }
+  stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
+  return std::shared_ptr<const Font>(new Font(std::move(impl)));
+}
+
+int Font::Ascent(double emPixels) const {
+  return static_cast<int>(std::lround(impl_->ascent * impl_->Scale(emPixels)));
+}
+
+int Font::LineHeight(double emPixels) const {
+  const int units = impl_->ascent - impl_->descent + impl_->lineGap;
+  return static_cast<int>(std::lround(units * impl_->Scale(emPixels)));
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
+}
+
+int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
+  int width = 0;
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    width += impl_->Advance(stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c)), emPixels);
+  }
+  return width + (bold && width > 0 ? 1 : 0);
+}
+
+PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
+                     PixelImage::Pixel pixel, bool bold) const {
+  if (!(emPixels > 0) || emPixels > 4096) return {};
+  PixelRect changed{};
+  const int baseline = y + Ascent(emPixels);
+  int pen = x;
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    const int glyph = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c));
+    const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels);
+    for (int strike = 0; strike < (bold ? 2 : 1); ++strike) {
+      const int left = pen + bitmap.left + strike;
+      const int top = baseline + bitmap.top;
+      const PixelRect area =
+          PixelRect{left, top, left + bitmap.width, top + bitmap.height}.Intersected(
+              image.Bounds());
+      for (int py = area.top; py < area.bottom; ++py) {
+        const unsigned char* row = &bitmap.coverage[static_cast<std::size_t>(py - top) *
+                                                    bitmap.width];
+        for (int px = area.left; px < area.right; ++px) {
+          if (row[px - left] >= kCoverageThreshold) image.Set(px, py, pixel);
+        }
+      }
+      changed = changed.United(area);
+    }
+    pen += impl_->Advance(glyph, emPixels);
+    // Past the right edge nothing more can show; stop rather than walk a huge text.
+    if (pen > image.Width() + 64) break;
+  }
+  return changed;
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view utf8) {
+  std::vector<char32_t> out;
+  out.reserve(utf8.size());
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+      length = 1;
+      c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      c = lead & 0x07;
+    } else {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    if (i + length > utf8.size()) {
+      out.push_back(kReplacement);
+      break;
+    }
+    bool valid = true;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      c = c << 6 | (next & 0x3F);
+    }
+    if (!valid) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    out.push_back(c);
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace kansu

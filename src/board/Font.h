@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/PixelImage.h"
+
+namespace kansu {
+
+// A TrueType font read from its bytes, drawing aliased text into a pixel image. The bytes come
+// from the layer above (a file found on the desktop, an embedded copy in the browser), so this
+// code needs no platform service.
+//
+// Sizes are given as the em height in pixels (a point size times 96 / 72). Text is aliased:
+// a pixel is painted, in exactly the colour given, when the glyph covers at least half of it.
+// Printing the same text twice therefore changes nothing, and a pale reprint covers the
+// glyphs under it exactly. Bold is an overstrike one pixel to the right.
+class Font {
+ public:
+  // The font in `bytes` (a .ttf, or the first font of a .ttc), or null with the reason in
+  // `error` when the bytes hold no usable font.
+  static std::shared_ptr<const Font> Load(std::vector<unsigned char> bytes, std::string* error);
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  // Distance from the top of the character cell down to the baseline, in pixels.
+  int Ascent(double emPixels) const;
+  // Height of one line of text, in pixels.
+  int LineHeight(double emPixels) const;
+  // Width of the text, the sum of its characters' advances in whole pixels.
+  int TextWidth(std::string_view utf8, double emPixels, bool bold) const;
+  // True when the font has a glyph of its own for the character.
+  bool HasGlyph(char32_t codepoint) const;
+
+  // Draws UTF-8 text with the top-left of its first character cell at (x, y). The background
+  // is left as it is. Returns the rectangle it changed.
+  PixelRect Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
+                 PixelImage::Pixel pixel, bool bold) const;
+
+ private:
+  struct Impl;
+  explicit Font(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// The characters of a UTF-8 text; a malformed sequence reads as U+FFFD.
+std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+
+}  // namespace kansu

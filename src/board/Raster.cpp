@@ -1,0 +1,193 @@
+#include "board/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "model/Int16.h"
+
+namespace kansu {
+
+namespace {
+
+// The pen's square around the path point (x, y).
+PixelRect PenRect(int x, int y, int penWidth) {
+  const int left = x - penWidth / 2;
+  const int top = y - penWidth / 2;
+  return {left, top, left + penWidth, top + penWidth};
+}
+
+class PenStamper {
+ public:
+  PenStamper(PixelImage& image, int penWidth, PixelImage::Pixel pixel)
+      : image_(image), penWidth_(std::max(penWidth, 1)), pixel_(pixel) {}
+
+  void At(int x, int y) {
+    if (penWidth_ == 1) {
+      if (!image_.Contains(x, y)) return;
+      image_.Set(x, y, pixel_);
+      changed_ = changed_.United(PixelRect{x, y, x + 1, y + 1});
+      return;
+    }
+    const PixelRect rect = PenRect(x, y, penWidth_).Intersected(image_.Bounds());
+    if (rect.Empty()) return;
+    image_.FillRect(rect, pixel_);
+    changed_ = changed_.United(rect);
+  }
+
+  int PenWidth() const { return penWidth_; }
+  PixelRect Changed() const { return changed_; }
+
+ private:
+  PixelImage& image_;
+  int penWidth_;
+  PixelImage::Pixel pixel_;
+  PixelRect changed_{};
+};
+
+// Cuts the segment to the box [left, right] × [top, bottom] (Liang–Barsky). False when no
+// part of it lies inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                 double right, double bottom) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  double t0 = 0;
+  double t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const double startX = x1;
+  const double startY = y1;
+  x1 = startX + t0 * dx;
+  y1 = startY + t0 * dy;
+  x2 = startX + t1 * dx;
+  y2 = startY + t1 * dy;
+  return true;
+}
+
+// The 8-connected one-pixel path from (x1, y1) to (x2, y2), both ends included. The walk
+// always starts from the same end, so a segment drawn in either direction touches the same
+// pixels (an erase drawn backwards covers the line it erases).
+template <typename Visit>
+void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  if (steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const int dx = x2 - x1;
+  const int dy = std::abs(y2 - y1);
+  const int yStep = y1 < y2 ? 1 : -1;
+  int error = dx / 2;
+  int y = y1;
+  for (int x = x1; x <= x2; ++x) {
+    if (steep) {
+      visit(y, x);
+    } else {
+      visit(x, y);
+    }
+    error -= dy;
+    if (error < 0) {
+      y += yStep;
+      error += dx;
+    }
+  }
+}
+
+// Whole pixels; far-off values are held where they cannot overflow and still miss the image.
+int ToPixel(double coordinate) {
+  constexpr double kFar = 1 << 24;
+  if (std::isnan(coordinate)) return static_cast<int>(kFar);
+  return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kFar, kFar)));
+}
+
+}  // namespace
+
+PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
+                   PixelImage::Pixel pixel) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+    return {};
+  }
+  PenStamper pen(image, penWidth, pixel);
+
+  // Beyond this margin no pen square can reach the image, so the segment may be cut there
+  // first; that keeps huge coordinates from costing time or overflowing integers.
+  const double margin = pen.PenWidth() + 2.0;
+  const double left = -margin;
+  const double top = -margin;
+  const double right = image.Width() + margin;
+  const double bottom = image.Height() + margin;
+  const auto inside = [&](double x, double y) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  };
+  if (!inside(x1, y1) || !inside(x2, y2)) {
+    if (!ClipSegment(x1, y1, x2, y2, left, top, right, bottom)) return {};
+  }
+  WalkLine(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2), [&](int x, int y) { pen.At(x, y); });
+  return pen.Changed();
+}
+
+PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double startAngle,
+                  double endAngle, int penWidth, PixelImage::Pixel pixel) {
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || radius < 0 ||
+      !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
+    return {};
+  }
+  constexpr double kTurn = 2 * std::numbers::pi;
+  double start = std::fmod(startAngle, kTurn);
+  if (start < 0) start += kTurn;
+  double end = std::fmod(endAngle, kTurn);
+  if (end < 0) end += kTurn;
+  if (end <= start) end += kTurn;
+  const double sweep = end - start;
+
+  PenStamper pen(image, penWidth, pixel);
+  const double reach = radius + pen.PenWidth() + 1;
+  if (cx + reach < 0 || cy + reach < 0 || cx - reach > image.Width() ||
+      cy - reach > image.Height()) {
+    return {};  // the circle lies wholly beside the image
+  }
+  const double farthestCorner = std::hypot(std::max(std::abs(cx), std::abs(cx - image.Width())),
+                                           std::max(std::abs(cy), std::abs(cy - image.Height())));
+  if (farthestCorner + pen.PenWidth() + 1 < radius) return {};  // the image lies inside it
+
+  // Samples at most half a pixel apart along the arc, so consecutive rounded points are at
+  // most one pixel apart in each direction: the path stays 8-connected.
+  constexpr double kMaxSamples = 1 << 22;
+  const double samples = std::min(std::ceil(sweep * radius * 2), kMaxSamples);
+  const int count = std::max(static_cast<int>(samples), 1);
+
+  int lastX = 0;
+  int lastY = 0;
+  for (int k = 0; k <= count; ++k) {
+    const double angle = start + sweep * k / count;
+    const int x = ToPixel(cx + radius * std::cos(angle));
+    const int y = ToPixel(cy - radius * std::sin(angle));
+    if (k > 0 && x == lastX && y == lastY) continue;
+    pen.At(x, y);
+    lastX = x;
+    lastY = y;
+  }
+  return pen.Changed();
+}
+
+}  // namespace kansu

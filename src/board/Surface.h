@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "board/Colour.h"
+#include "board/Font.h"
+#include "board/PixelImage.h"
+
+namespace kansu {
+
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+// The kept image of one picture box and the drawing operations the program uses on it.
+// Coordinates are pixels of the box's drawable area (inside its border), origin top-left,
+// y downwards; fractional coordinates are rounded to whole pixels, a half to even.
+// Everything drawn is clipped to the image, whatever the coordinates.
+class Surface {
+ public:
+  // Told of every change to the image, with the rectangle that changed, so that the window
+  // can repaint it when it next gets to it.
+  using ChangeListener = std::function<void(const PixelRect&)>;
+
+  Surface(int width, int height, Colour backColour);
+
+  int Width() const { return image_.Width(); }
+  int Height() const { return image_.Height(); }
+  const PixelImage& Image() const { return image_; }
+  // The colour of the pixel at (x, y), or −1 outside the image.
+  long Point(int x, int y) const;
+
+  Colour BackColor() const { return backColour_; }
+  void SetBackColor(Colour colour) { backColour_ = colour & 0xFFFFFF; }
+  Colour ForeColor() const { return foreColour_; }
+  void SetForeColor(Colour colour) { foreColour_ = colour & 0xFFFFFF; }
+  Colour FillColor() const { return fillColour_; }
+  void SetFillColor(Colour colour) { fillColour_ = colour & 0xFFFFFF; }
+  kansu::FillStyle FillStyle() const { return fillStyle_; }
+  void SetFillStyle(kansu::FillStyle style) { fillStyle_ = style; }
+  int DrawWidth() const { return drawWidth_; }
+  void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+
+  // Text: the font, its size in points (an em of points × 96 / 72 pixels) and boldness.
+  void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
+  const Font* TextFont() const { return font_.get(); }
+  double FontSize() const { return fontSize_; }
+  void SetFontSize(double points) { fontSize_ = points; }
+  bool FontBold() const { return fontBold_; }
+  void SetFontBold(bool bold) { fontBold_ = bold; }
+  double FontPixels() const { return fontSize_ * 96 / 72; }
+
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+  void SetCurrentX(double x) { currentX_ = x; }
+  void SetCurrentY(double y) { currentY_ = y; }
+
+  // Clears the image to the back colour; the current position becomes (0, 0).
+  void Cls();
+
+  // Lines with a pen of DrawWidth pixels; the end point becomes the current position.
+  void Line(double x1, double y1, double x2, double y2);              // in ForeColor
+  void Line(double x1, double y1, double x2, double y2, Colour colour);
+  void LineStep(double x1, double y1, double dx, double dy);          // to (x1 + dx, y1 + dy)
+  void LineStep(double x1, double y1, double dx, double dy, Colour colour);
+  void LineTo(double x2, double y2);                                  // from the current position
+
+  // An open arc in ForeColor, counter-clockwise from startAngle to endAngle (radians; 0 points
+  // to +x, π/2 straight up). The angles are single precision, as the program passes them.
+  void Circle(double x, double y, double radius, float startAngle, float endAngle);
+
+  // Text in ForeColor with the top-left of its first character cell at the current
+  // position; the background is not painted. Afterwards the current position is at the start
+  // of the next line.
+  void Print(std::string_view text);
+  // A number as the program writes it, followed by one blank: 0.5 prints as " .5 ".
+  void PrintNumber(double value);
+
+  // The border-bounded flood fill from (x, y): with FillStyle Solid every pixel reached
+  // through pixels not of `border` is painted in FillColor; with Transparent nothing is.
+  void FloodFill(int x, int y, Colour border);
+
+  void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+
+ private:
+  void Changed(const PixelRect& rect);
+
+  PixelImage image_;
+  Colour backColour_;
+  Colour foreColour_ = 0x000000;
+  Colour fillColour_ = 0x000000;
+  kansu::FillStyle fillStyle_ = kansu::FillStyle::Transparent;
+  int drawWidth_ = 1;
+  std::shared_ptr<const Font> font_;
+  double fontSize_ = 9;
+  bool fontBold_ = false;
+  double currentX_ = 0;
+  double currentY_ = 0;
+  ChangeListener listener_;
+};
+
+}  // namespace kansu

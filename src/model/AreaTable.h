@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "model/ExerciseState.h"
+
+namespace kansu {
+
+// The quarter circle's profile: the area, in cm², of the piece left of a vertical line j
+// half-centimetres from the cell's left end, j = 0 … 10. A stored table, not worked out from
+// the circle; held in single precision, as the window loads it into the state.
+inline constexpr std::array<float, kArcAreaSize> kQuarterCircleProfile{
+    0.0f, 0.8f, 2.1f, 3.8f, 5.7f, 7.8f, 10.0f, 12.4f, 14.8f, 17.3f, 19.8f};
+
+// Builds state.area from state.cells and state.arcArea: entry 10·i + j is the whole area of
+// the cells before cell i plus the part of cell i's piece that is j half-centimetres past AB.
+// Entries 31 and 32 repeat entry 30.
+void BuildAreaTable(ExerciseState& state);
+
+}  // namespace kansu

@@ -1,0 +1,71 @@
+#include "model/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kansu {
+
+std::string NumberText(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::string digits = buffer;
+
+  // %G already drops trailing zeros; what is left is the sign place and the leading zero.
+  std::string text = value < 0 ? "-" : " ";
+  std::string_view magnitude = digits;
+  if (!magnitude.empty() && magnitude.front() == '-') magnitude.remove_prefix(1);
+  if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.') {
+    magnitude.remove_prefix(1);
+  }
+  text += magnitude;
+  return text;
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double NumberFromText(std::string_view text) {
+  // Gather the characters of the number with the blanks taken out, then let from_chars do
+  // the correctly rounded conversion.
+  std::string number;
+  bool seenDigit = false;
+  bool seenPoint = false;
+  for (const char c : text) {
+    if (IsBlank(c)) continue;
+    if (number.empty() && (c == '-' || c == '+')) {  // a sign may only come first
+      number += c;
+    } else if (IsDigit(c)) {
+      number += c;
+      seenDigit = true;
+    } else if (c == '.' && !seenPoint) {
+      number += c;
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!seenDigit) return 0;
+
+  std::string_view digits = number;
+  bool negative = false;
+  if (digits.front() == '-' || digits.front() == '+') {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                            std::chars_format::fixed);
+  if (error != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    return 0;
+  }
+  if (value == 0) return 0;  // no negative zero
+  return negative ? -value : value;
+}
+
+}  // namespace kansu

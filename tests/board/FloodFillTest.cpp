@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "board/FloodFill.h"
+#include "board/Raster.h"
+
+namespace kansu {
+namespace {
+
+constexpr Colour kBack = 0x008000;
+constexpr Colour kBorder = 0x00FFFF;
+constexpr Colour kFill = 0xFFFFFF;
+
+int CountColour(const PixelImage& image, Colour colour) {
+  int count = 0;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) count += PixelImage::ToColour(image.At(x, y)) == colour;
+  }
+  return count;
+}
+
+// A closed square outline from (10, 10) to (30, 30) with a pen of the given width.
+PixelImage ImageWithSquare(int penWidth) {
+  PixelImage image(50, 40, kBack);
+  const auto pen = PixelImage::ToPixel(kBorder);
+  DrawLine(image, 10, 10, 30, 10, penWidth, pen);
+  DrawLine(image, 30, 10, 30, 30, penWidth, pen);
+  DrawLine(image, 30, 30, 10, 30, penWidth, pen);
+  DrawLine(image, 10, 30, 10, 10, penWidth, pen);
+  return image;
+}
+
+TEST(FloodFillToBorder, ASeedInsideAClosedOutlineStaysInside) {
+  for (const int width : {1, 2, 3}) {
+    PixelImage image = ImageWithSquare(width);
+    const int borderPixels = CountColour(image, kBorder);
+    const PixelRect changed = FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill));
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        const Colour c = PixelImage::ToColour(image.At(x, y));
+        const bool inside = x > 11 && x < 29 && y > 11 && y < 29;
+        const bool outside = x < 8 || x > 32 || y < 8 || y > 32;
+        if (inside) EXPECT_EQ(c, kFill) << x << "," << y << " width " << width;
+        if (outside) EXPECT_EQ(c, kBack) << x << "," << y << " width " << width;
+      }
+    }
+    EXPECT_EQ(CountColour(image, kBorder), borderPixels);
+    EXPECT_GE(changed.left, 8);
+    EXPECT_LE(changed.right, 32);
+  }
+}
+
+TEST(FloodFillToBorder, AnOpenRegionStopsAtTheImageEdges) {
+  PixelImage image = ImageWithSquare(2);
+  FloodFillToBorder(image, 2, 2, kBorder, PixelImage::ToPixel(kFill));
+  EXPECT_EQ(PixelImage::ToColour(image.At(0, 0)), kFill);
+  EXPECT_EQ(PixelImage::ToColour(image.At(49, 39)), kFill);
+  EXPECT_EQ(PixelImage::ToColour(image.At(20, 20)), kBack);  // the inside is not reached
+  EXPECT_EQ(CountColour(image, kBack), 18 * 18);
+}
+
+TEST(FloodFillToBorder, PaintsNothingFromASeedOnTheBorderOrOutside) {
+  for (const auto [x, y] : {std::pair{10, 20}, std::pair{-1, 5}, std::pair{50, 5},
+                            std::pair{5, 40}, std::pair{-100000, 100000}}) {
+    PixelImage image = ImageWithSquare(2);
+    const PixelImage before = image;
+    EXPECT_TRUE(FloodFillToBorder(image, x, y, kBorder, PixelImage::ToPixel(kFill)).Empty());
+    EXPECT_TRUE(std::equal(before.Data(), before.Data() + 50 * 40, image.Data()));
+  }
+}
+
+TEST(FloodFillToBorder, AFillInTheBorderColourOrInTheRegionsOwnColourStillEnds) {
+  for (const Colour fill : {kBorder, kBack}) {
+    PixelImage image = ImageWithSquare(2);
+    FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(fill));
+    EXPECT_EQ(PixelImage::ToColour(image.At(20, 20)), fill);
+    EXPECT_EQ(PixelImage::ToColour(image.At(2, 2)), kBack);
+  }
+}
+
+TEST(FloodFillToBorder, WalksAWindingRegionOfAMillionPixels) {
+  // A serpentine corridor: a fill by recursion would overflow the stack here.
+  PixelImage image(1000, 1000, kBack);
+  const auto wall = PixelImage::ToPixel(kBorder);
+  for (int x = 2; x < 1000; x += 4) {
+    const bool fromTop = (x / 4) % 2 == 0;
+    DrawLine(image, x, fromTop ? 0 : 2, x, fromTop ? 997 : 999, 1, wall);
+  }
+  FloodFillToBorder(image, 0, 0, kBorder, PixelImage::ToPixel(kFill));
+  EXPECT_EQ(CountColour(image, kBack), 0);
+}
+
+}  // namespace
+}  // namespace kansu

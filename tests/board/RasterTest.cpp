@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <set>
+#include <utility>
+
+#include "board/Raster.h"
+
+namespace kansu {
+namespace {
+
+constexpr Colour kBack = 0x008000;
+constexpr Colour kPen = 0x00FFFF;
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// Every pixel is either the background or exactly the pen colour; returns the pen pixels.
+PixelSet PenPixels(const PixelImage& image) {
+  PixelSet pen;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Colour c = PixelImage::ToColour(image.At(x, y));
+      if (c == kPen) {
+        pen.insert({x, y});
+      } else {
+        EXPECT_EQ(c, kBack) << "a mixed colour at " << x << "," << y;
+      }
+    }
+  }
+  return pen;
+}
+
+TEST(DrawLine, HorizontalAndVerticalLinesCoverThePenSquareAtEachWidth) {
+  // A pen of width w covers x − w/2 … x − w/2 + w − 1 around each point of the path.
+  for (const int width : {1, 2, 3}) {
+    PixelImage image(40, 40, kBack);
+    DrawLine(image, 5, 10, 25, 10, width, PixelImage::ToPixel(kPen));
+    DrawLine(image, 30, 5, 30, 35, width, PixelImage::ToPixel(kPen));
+    PixelSet expected;
+    const int low = -(width / 2);
+    for (int x = 5; x <= 25; ++x) {
+      for (int d = low; d < low + width; ++d) {
+        for (int e = low; e < low + width; ++e) expected.insert({x + e, 10 + d});
+      }
+    }
+    for (int y = 5; y <= 35; ++y) {
+      for (int d = low; d < low + width; ++d) {
+        for (int e = low; e < low + width; ++e) expected.insert({30 + d, y + e});
+      }
+    }
+    EXPECT_EQ(PenPixels(image), expected) << "width " << width;
+  }
+}
+
+TEST(DrawLine, SlantedLinesAreExactConnectedAndTheSameBothWays) {
+  const struct {
+    double x1, y1, x2, y2;
+  } cases[] = {{3, 3, 37, 20}, {3, 37, 20, 2}, {10, 2, 12, 38}, {0.5, 1.5, 30.5, 29.5}};
+  for (const auto& c : cases) {
+    for (const int width : {1, 2, 3}) {
+      PixelImage forward(40, 40, kBack);
+      PixelImage backward(40, 40, kBack);
+      DrawLine(forward, c.x1, c.y1, c.x2, c.y2, width, PixelImage::ToPixel(kPen));
+      DrawLine(backward, c.x2, c.y2, c.x1, c.y1, width, PixelImage::ToPixel(kPen));
+      const PixelSet pixels = PenPixels(forward);
+      EXPECT_EQ(pixels, PenPixels(backward));
+      // Both end points, rounded half to even, are on the line.
+      const int x1 = static_cast<int>(std::nearbyint(c.x1));
+      const int y1 = static_cast<int>(std::nearbyint(c.y1));
+      const int x2 = static_cast<int>(std::nearbyint(c.x2));
+      const int y2 = static_cast<int>(std::nearbyint(c.y2));
+      EXPECT_TRUE(pixels.count({x1, y1})) << width;
+      EXPECT_TRUE(pixels.count({x2, y2})) << width;
+    }
+  }
+}
+
+TEST(DrawLine, ASinglePointAndFarOffLinesAreSafe) {
+  PixelImage image(20, 20, kBack);
+  DrawLine(image, 7, 7, 7, 7, 1, PixelImage::ToPixel(kPen));
+  EXPECT_EQ(PenPixels(image), (PixelSet{{7, 7}}));
+
+  constexpr double kHuge = 1e300;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double x1, y1, x2, y2;
+  } wild[] = {{-kHuge, -kHuge, kHuge, kHuge}, {nan, 0, 5, 5}, {-inf, 10, inf, 10},
+              {-1e9, 5, -1e9 + 1, 5},         {100, 100, 200, 200}, {-5, -5, -1, -1}};
+  PixelImage other(20, 20, kBack);
+  for (const auto& w : wild) DrawLine(other, w.x1, w.y1, w.x2, w.y2, 3, PixelImage::ToPixel(kPen));
+  // The diagonal through the whole plane crosses the image; everything else misses it, the
+  // line with infinite ends included: it has no place to be drawn at.
+  const PixelSet pixels = PenPixels(other);
+  EXPECT_TRUE(pixels.count({10, 10}));
+  EXPECT_FALSE(pixels.count({0, 10}));
+}
+
+TEST(DrawArc, TouchesOnlyPixelsNearTheCircleAndOnlyWithinItsAngles) {
+  for (const int width : {1, 2, 3}) {
+    PixelImage image(120, 120, kBack);
+    // The upper-left quarter of a circle about (100, 100).
+    DrawArc(image, 100, 100, 90, std::numbers::pi / 2, std::numbers::pi, width,
+            PixelImage::ToPixel(kPen));
+    const PixelSet pixels = PenPixels(image);
+    ASSERT_FALSE(pixels.empty());
+    for (const auto& [x, y] : pixels) {
+      EXPECT_NEAR(std::hypot(x - 100, y - 100), 90, 0.5 + width) << x << "," << y;
+      EXPECT_LE(x, 100 + width / 2) << "right of the quarter";
+      EXPECT_LE(y, 100 + width / 2) << "below the quarter";
+    }
+    // It reaches both ends: straight up and straight left of the centre.
+    EXPECT_TRUE(pixels.count({100, 10}));
+    EXPECT_TRUE(pixels.count({10, 100}));
+  }
+}
+
+TEST(DrawArc, RunsCounterClockwiseAcrossAngleZero) {
+  PixelImage image(60, 60, kBack);
+  // From −45° up through 0 to 45°: the right side of the circle only.
+  DrawArc(image, 30, 30, 20, -std::numbers::pi / 4, std::numbers::pi / 4, 1,
+          PixelImage::ToPixel(kPen));
+  const PixelSet pixels = PenPixels(image);
+  EXPECT_TRUE(pixels.count({50, 30}));
+  for (const auto& [x, y] : pixels) EXPECT_GT(x, 40) << x << "," << y;
+}
+
+TEST(DrawArc, WildArgumentsAreSafe) {
+  PixelImage image(20, 20, kBack);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  DrawArc(image, nan, 5, 5, 0, 1, 2, PixelImage::ToPixel(kPen));
+  DrawArc(image, 5, 5, -3, 0, 1, 2, PixelImage::ToPixel(kPen));
+  DrawArc(image, 1e300, 5, 5, 0, 1, 2, PixelImage::ToPixel(kPen));
+  DrawArc(image, 5, 5, 1e12, 0, 6, 2, PixelImage::ToPixel(kPen));
+  EXPECT_TRUE(PenPixels(image).empty());
+}
+
+}  // namespace
+}  // namespace kansu

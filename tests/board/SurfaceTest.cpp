@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestFont.h"
+#include "board/Surface.h"
+
+namespace kansu {
+namespace {
+
+constexpr Colour kBack = 0xC0FFFF;
+constexpr Colour kInk = 0xFF0000;
+
+struct Ink {
+  int count = 0;
+  PixelRect box{};
+};
+
+// The pixels of the given colour and their bounding box; every other pixel must be `back`.
+Ink InkOf(const Surface& surface, Colour ink, Colour back = kBack) {
+  Ink result;
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      const long c = surface.Point(x, y);
+      if (c == static_cast<long>(ink)) {
+        ++result.count;
+        result.box = result.box.United(PixelRect{x, y, x + 1, y + 1});
+      } else {
+        EXPECT_EQ(c, static_cast<long>(back)) << "stray colour at " << x << "," << y;
+      }
+    }
+  }
+  return result;
+}
+
+Surface TextSurface() {
+  Surface surface(200, 60, kBack);
+  surface.SetFont(test::JapaneseFont());
+  surface.SetForeColor(kInk);
+  return surface;
+}
+
+TEST(Surface, ClsClearsToTheBackColourAndResetsThePosition) {
+  Surface surface(30, 20, 0x008000);
+  surface.SetForeColor(0xFFFFFF);
+  surface.Line(0, 0, 29, 19);
+  EXPECT_EQ(surface.CurrentX(), 29);
+  surface.SetBackColor(0x123456);
+  surface.Cls();
+  EXPECT_EQ(surface.CurrentX(), 0);
+  EXPECT_EQ(surface.CurrentY(), 0);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(surface.Point(x, y), 0x123456);
+  }
+  EXPECT_EQ(surface.Point(30, 0), -1);
+  EXPECT_EQ(surface.Point(-1, 0), -1);
+}
+
+TEST(Surface, TheFourLineFormsDrawTheSameAsTheirAbsoluteForm) {
+  Surface expected(40, 40, kBack);
+  expected.SetForeColor(kInk);
+  expected.Line(5, 5, 30, 5);
+  expected.Line(30, 5, 30, 30);
+  expected.Line(30, 30, 5, 30, 0x00FF00);
+
+  Surface actual(40, 40, kBack);
+  actual.SetForeColor(kInk);
+  actual.LineStep(5, 5, 25, 0);
+  actual.LineTo(30, 30);
+  EXPECT_EQ(actual.CurrentX(), 30);
+  EXPECT_EQ(actual.CurrentY(), 30);
+  actual.LineStep(30, 30, -25, 0, 0x00FF00);
+  EXPECT_EQ(actual.CurrentX(), 5);
+
+  EXPECT_TRUE(std::equal(expected.Image().Data(), expected.Image().Data() + 40 * 40,
+                         actual.Image().Data()));
+}
+
+TEST(Surface, FloodFillPaintsOnlyWithASolidFillStyle) {
+  Surface surface(20, 20, kBack);
+  surface.SetFillColor(kInk);
+  surface.SetFillStyle(FillStyle::Transparent);
+  surface.FloodFill(5, 5, 0x000000);
+  EXPECT_EQ(surface.Point(5, 5), static_cast<long>(kBack));
+  surface.SetFillStyle(FillStyle::Solid);
+  surface.FloodFill(5, 5, 0x000000);
+  EXPECT_EQ(surface.Point(5, 5), static_cast<long>(kInk));
+  EXPECT_EQ(surface.Point(19, 19), static_cast<long>(kInk));
+}
+
+TEST(Surface, ReportsEveryChangeWithItsRectangle) {
+  Surface surface(50, 50, kBack);
+  PixelRect reported{};
+  int reports = 0;
+  surface.SetChangeListener([&](const PixelRect& rect) {
+    reported = rect;
+    ++reports;
+  });
+  surface.SetDrawWidth(2);
+  surface.Line(10, 20, 30, 20);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(reported.left, 9);
+  EXPECT_EQ(reported.top, 19);
+  EXPECT_EQ(reported.right, 31);
+  EXPECT_EQ(reported.bottom, 21);
+  surface.Line(-100, -100, -50, -50);  // off the image: nothing changed, nothing reported
+  EXPECT_EQ(reports, 1);
+  surface.Cls();
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(reported.right, 50);
+}
+
+TEST(SurfacePrint, PlacesTheCharacterCellAtTheCurrentPositionInTheExactColour) {
+  for (const double points : {9.0, 12.0, 14.0, 14.25, 18.0}) {
+    Surface surface = TextSurface();
+    surface.SetFontSize(points);
+    surface.SetCurrentX(35);
+    surface.SetCurrentY(25);
+    surface.Print("0");
+    const Ink ink = InkOf(surface, kInk);
+    ASSERT_GT(ink.count, 0);
+    const double em = points * 96 / 72;
+    // The digit's ink lies right of and below the cell's top-left corner, within one em.
+    EXPECT_GE(ink.box.left, 35) << points;
+    EXPECT_LT(ink.box.right, 35 + em) << points;
+    EXPECT_GE(ink.box.top, 25) << points;
+    EXPECT_LE(ink.box.bottom, 25 + em + 1) << points;
+    // Its height grows with the size: about seven tenths of an em for a digit.
+    EXPECT_NEAR(ink.box.bottom - ink.box.top, 0.7 * em, 0.15 * em + 1) << points;
+    // Afterwards the position is at the start of the next line.
+    EXPECT_EQ(surface.CurrentX(), 0);
+    EXPECT_GT(surface.CurrentY(), 25);
+  }
+}
+
+TEST(SurfacePrint, NumbersPrintWithTheirSignPlaceAndATrailingBlank) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.5, " .5 "}, {0, " 0 "}, {7, " 7 "}, {27.5, " 27.5 "}, {-0.5, "-.5 "}};
+  for (const auto& c : cases) {
+    Surface number = TextSurface();
+    Surface text = TextSurface();
+    for (Surface* s : {&number, &text}) {
+      s->SetFontSize(12);
+      s->SetCurrentX(10);
+      s->SetCurrentY(10);
+    }
+    number.PrintNumber(c.value);
+    text.Print(c.text);
+    EXPECT_TRUE(std::equal(number.Image().Data(), number.Image().Data() + 200 * 60,
+                           text.Image().Data()))
+        << c.value;
+  }
+  // The blank in place of the sign moves a positive number right of where its digit would be.
+  Surface signPlace = TextSurface();
+  Surface bare = TextSurface();
+  signPlace.PrintNumber(7);
+  bare.Print("7");
+  EXPECT_GT(InkOf(signPlace, kInk).box.left, InkOf(bare, kInk).box.left);
+}
+
+TEST(SurfacePrint, LeavesTheBackgroundAndRepeatsExactly) {
+  Surface surface = TextSurface();
+  surface.SetBackColor(0x0000FF);
+  surface.Cls();
+  surface.SetFontSize(14.25);
+  surface.SetCurrentX(20);
+  surface.SetCurrentY(10);
+  surface.Print("関数の利用 15");
+  const Ink once = InkOf(surface, kInk, 0x0000FF);
+  surface.SetCurrentX(20);
+  surface.SetCurrentY(10);
+  surface.Print("関数の利用 15");
+  const Ink twice = InkOf(surface, kInk, 0x0000FF);
+  EXPECT_GT(once.count, 100);
+  EXPECT_EQ(once.count, twice.count);
+}
+
+TEST(SurfacePrint, BoldIsAnOverstrikeOnePixelWider) {
+  Surface regular = TextSurface();
+  Surface bold = TextSurface();
+  bold.SetFontBold(true);
+  for (Surface* s : {&regular, &bold}) {
+    s->SetFontSize(14.25);
+    s->SetCurrentX(10);
+    s->SetCurrentY(10);
+    s->Print("1");
+  }
+  const Ink thin = InkOf(regular, kInk);
+  const Ink thick = InkOf(bold, kInk);
+  EXPECT_EQ(thick.box.left, thin.box.left);
+  EXPECT_EQ(thick.box.right, thin.box.right + 1);
+  EXPECT_GT(thick.count, thin.count);
+}
+
+TEST(SurfacePrint, JapaneseCharactersHaveGlyphs) {
+  const auto font = test::JapaneseFont();
+  ASSERT_TRUE(font);
+  for (const char32_t c : {U'関', U'数', U'ｙ', U'χ', U'Ｐ', U'５', U'0'}) {
+    EXPECT_TRUE(font->HasGlyph(c)) << static_cast<unsigned>(c);
+  }
+}
+
+TEST(SurfacePrint, WildPositionsAndTextsAreSafe) {
+  Surface surface = TextSurface();
+  const std::string texts[] = {std::string(10000, '8'), "\xff\xfe\xc3", "", "\xe3\x81"};
+  for (const double x : {-1e300, -30.0, 190.0, 1e300}) {
+    for (const std::string& text : texts) {
+      surface.SetCurrentX(x);
+      surface.SetCurrentY(x);
+      surface.Print(text);
+    }
+  }
+  surface.SetFontSize(-5);
+  surface.Print("5");
+  surface.SetFontSize(1e9);
+  surface.Print("5");
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace kansu
