@@ -5,17 +5,26 @@
 
 namespace kansu {
 
+void FloodFillScratch::Begin(std::size_t pixels) {
+  if (marks_.size() != pixels || ++generation_ == 0) {
+    marks_.assign(pixels, 0);
+    generation_ = 1;
+  }
+}
+
 PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border,
-                            PixelImage::Pixel fill) {
+                            PixelImage::Pixel fill, FloodFillScratch& scratch) {
   const PixelImage::Pixel borderPixel = PixelImage::ToPixel(border);
   if (!image.Contains(x, y) || image.At(x, y) == borderPixel) return {};
 
   const int width = image.Width();
   const int height = image.Height();
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
-  const auto open = [&](int px, int py) {
-    return !visited[static_cast<std::size_t>(py) * width + px] && image.At(px, py) != borderPixel;
-  };
+  scratch.Begin(static_cast<std::size_t>(width) * height);
+  PixelImage::Pixel* const pixels = image.MutableData();
+  std::uint32_t* const marks = scratch.Marks();
+  const std::uint32_t visited = scratch.Generation();
+  const auto open = [&](std::size_t i) { return marks[i] != visited && pixels[i] != borderPixel; };
+  const auto index = [width](int px, int py) { return static_cast<std::size_t>(py) * width + px; };
 
   // Scanline walk: each seed is widened to the whole run of open pixels in its row, and the
   // rows above and below are searched along that run for further seeds.
@@ -27,25 +36,27 @@ PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border,
   while (!seeds.empty()) {
     const Seed seed = seeds.back();
     seeds.pop_back();
-    if (!open(seed.x, seed.y)) continue;
+    const std::size_t row = index(0, seed.y);
+    if (!open(row + seed.x)) continue;
 
     int left = seed.x;
-    while (left > 0 && open(left - 1, seed.y)) --left;
+    while (left > 0 && open(row + left - 1)) --left;
     int right = seed.x;
-    while (right + 1 < width && open(right + 1, seed.y)) ++right;
+    while (right + 1 < width && open(row + right + 1)) ++right;
 
     for (int px = left; px <= right; ++px) {
-      visited[static_cast<std::size_t>(seed.y) * width + px] = 1;
-      image.Set(px, seed.y, fill);
+      marks[row + px] = visited;
+      pixels[row + px] = fill;
     }
     changed = changed.United(PixelRect{left, seed.y, right + 1, seed.y + 1});
 
-    for (const int row : {seed.y - 1, seed.y + 1}) {
-      if (row < 0 || row >= height) continue;
+    for (const int neighbour : {seed.y - 1, seed.y + 1}) {
+      if (neighbour < 0 || neighbour >= height) continue;
+      const std::size_t next = index(0, neighbour);
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
-        const bool isOpen = open(px, row);
-        if (isOpen && !inRun) seeds.push_back({px, row});
+        const bool isOpen = open(next + px);
+        if (isOpen && !inRun) seeds.push_back({px, neighbour});
         inRun = isOpen;
       }
     }

@@ -61,6 +61,7 @@ class PixelImage {
   void Fill(Pixel pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
 
   const Pixel* Data() const { return pixels_.data(); }
+  Pixel* MutableData() { return pixels_.data(); }
   int BytesPerLine() const { return width_ * static_cast<int>(sizeof(Pixel)); }
 
  private:

@@ -47,37 +47,50 @@ class PenStamper {
   PixelRect changed_{};
 };
 
-// Cuts the segment to the box [left, right] × [top, bottom] (Liang–Barsky). False when no
-// part of it lies inside.
+// Cuts the segment to the box [left, right] × [top, bottom] (Cohen–Sutherland). An end that
+// is moved is put exactly on the box's edge, so a far-off end costs no precision along that
+// edge. False when no part of the segment lies inside.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
                  double right, double bottom) {
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  double t0 = 0;
-  double t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
+  enum : unsigned { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
+  const auto code = [&](double x, double y) {
+    return (x < left ? kLeft : 0u) | (x > right ? kRight : 0u) | (y < top ? kAbove : 0u) |
+           (y > bottom ? kBelow : 0u);
+  };
+  unsigned code1 = code(x1, y1);
+  unsigned code2 = code(x2, y2);
+  // Each round puts one end on one more edge, so a few rounds always settle it.
+  for (int round = 0; round < 8; ++round) {
+    if ((code1 | code2) == 0) return true;
+    if (code1 & code2) return false;
+    const unsigned outside = code1 ? code1 : code2;
+    double x = 0;
+    double y = 0;
+    if (outside & kAbove) {
+      x = x1 + (x2 - x1) * ((top - y1) / (y2 - y1));
+      y = top;
+    } else if (outside & kBelow) {
+      x = x1 + (x2 - x1) * ((bottom - y1) / (y2 - y1));
+      y = bottom;
+    } else if (outside & kLeft) {
+      y = y1 + (y2 - y1) * ((left - x1) / (x2 - x1));
+      x = left;
     } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
+      y = y1 + (y2 - y1) * ((right - x1) / (x2 - x1));
+      x = right;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (outside == code1) {
+      x1 = x;
+      y1 = y;
+      code1 = code(x1, y1);
+    } else {
+      x2 = x;
+      y2 = y;
+      code2 = code(x2, y2);
     }
   }
-  const double startX = x1;
-  const double startY = y1;
-  x1 = startX + t0 * dx;
-  y1 = startY + t0 * dy;
-  x2 = startX + t1 * dx;
-  y2 = startY + t1 * dy;
-  return true;
+  return (code1 | code2) == 0;
 }
 
 // The 8-connected one-pixel path from (x1, y1) to (x2, y2), both ends included. The walk

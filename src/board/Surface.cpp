@@ -75,7 +75,8 @@ void Surface::PrintNumber(double value) { Print(NumberText(value) + " "); }
 
 void Surface::FloodFill(int x, int y, Colour border) {
   if (fillStyle_ != kansu::FillStyle::Solid) return;
-  Changed(FloodFillToBorder(image_, x, y, border, PixelImage::ToPixel(fillColour_)));
+  Changed(FloodFillToBorder(image_, x, y, border, PixelImage::ToPixel(fillColour_),
+                            fillScratch_));
 }
 
 void Surface::Changed(const PixelRect& rect) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/Colour.h"
+#include "board/FloodFill.h"
 #include "board/Font.h"
 #include "board/PixelImage.h"
 
@@ -97,6 +98,7 @@ class Surface {
   double currentX_ = 0;
   double currentY_ = 0;
   ChangeListener listener_;
+  FloodFillScratch fillScratch_;
 };
 
 }  // namespace kansu

@@ -18,6 +18,11 @@ int CountColour(const PixelImage& image, Colour colour) {
   return count;
 }
 
+class FloodFillToBorderTest : public testing::Test {
+ protected:
+  FloodFillScratch scratch_;  // shared by the fills of a test, as a surface shares its own
+};
+
 // A closed square outline from (10, 10) to (30, 30) with a pen of the given width.
 PixelImage ImageWithSquare(int penWidth) {
   PixelImage image(50, 40, kBack);
@@ -29,18 +34,23 @@ PixelImage ImageWithSquare(int penWidth) {
   return image;
 }
 
-TEST(FloodFillToBorder, ASeedInsideAClosedOutlineStaysInside) {
+TEST_F(FloodFillToBorderTest, ASeedInsideAClosedOutlineStaysInside) {
   for (const int width : {1, 2, 3}) {
     PixelImage image = ImageWithSquare(width);
     const int borderPixels = CountColour(image, kBorder);
-    const PixelRect changed = FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill));
+    const PixelRect changed =
+        FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill), scratch_);
     for (int y = 0; y < image.Height(); ++y) {
       for (int x = 0; x < image.Width(); ++x) {
         const Colour c = PixelImage::ToColour(image.At(x, y));
         const bool inside = x > 11 && x < 29 && y > 11 && y < 29;
         const bool outside = x < 8 || x > 32 || y < 8 || y > 32;
-        if (inside) EXPECT_EQ(c, kFill) << x << "," << y << " width " << width;
-        if (outside) EXPECT_EQ(c, kBack) << x << "," << y << " width " << width;
+        if (inside) {
+          EXPECT_EQ(c, kFill) << x << "," << y << " width " << width;
+        }
+        if (outside) {
+          EXPECT_EQ(c, kBack) << x << "," << y << " width " << width;
+        }
       }
     }
     EXPECT_EQ(CountColour(image, kBorder), borderPixels);
@@ -49,35 +59,39 @@ TEST(FloodFillToBorder, ASeedInsideAClosedOutlineStaysInside) {
   }
 }
 
-TEST(FloodFillToBorder, AnOpenRegionStopsAtTheImageEdges) {
+TEST_F(FloodFillToBorderTest, AnOpenRegionStopsAtTheImageEdges) {
   PixelImage image = ImageWithSquare(2);
-  FloodFillToBorder(image, 2, 2, kBorder, PixelImage::ToPixel(kFill));
+  FloodFillToBorder(image, 2, 2, kBorder, PixelImage::ToPixel(kFill), scratch_);
   EXPECT_EQ(PixelImage::ToColour(image.At(0, 0)), kFill);
   EXPECT_EQ(PixelImage::ToColour(image.At(49, 39)), kFill);
   EXPECT_EQ(PixelImage::ToColour(image.At(20, 20)), kBack);  // the inside is not reached
   EXPECT_EQ(CountColour(image, kBack), 18 * 18);
+  // A second fill with the same scratch memory walks its own region afresh.
+  FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill), scratch_);
+  EXPECT_EQ(CountColour(image, kBack), 0);
 }
 
-TEST(FloodFillToBorder, PaintsNothingFromASeedOnTheBorderOrOutside) {
-  for (const auto [x, y] : {std::pair{10, 20}, std::pair{-1, 5}, std::pair{50, 5},
-                            std::pair{5, 40}, std::pair{-100000, 100000}}) {
+TEST_F(FloodFillToBorderTest, PaintsNothingFromASeedOnTheBorderOrOutside) {
+  for (const auto& [x, y] : {std::pair{10, 20}, std::pair{-1, 5}, std::pair{50, 5},
+                             std::pair{5, 40}, std::pair{-100000, 100000}}) {
     PixelImage image = ImageWithSquare(2);
     const PixelImage before = image;
-    EXPECT_TRUE(FloodFillToBorder(image, x, y, kBorder, PixelImage::ToPixel(kFill)).Empty());
+    EXPECT_TRUE(
+        FloodFillToBorder(image, x, y, kBorder, PixelImage::ToPixel(kFill), scratch_).Empty());
     EXPECT_TRUE(std::equal(before.Data(), before.Data() + 50 * 40, image.Data()));
   }
 }
 
-TEST(FloodFillToBorder, AFillInTheBorderColourOrInTheRegionsOwnColourStillEnds) {
+TEST_F(FloodFillToBorderTest, AFillInTheBorderColourOrInTheRegionsOwnColourStillEnds) {
   for (const Colour fill : {kBorder, kBack}) {
     PixelImage image = ImageWithSquare(2);
-    FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(fill));
+    FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(fill), scratch_);
     EXPECT_EQ(PixelImage::ToColour(image.At(20, 20)), fill);
     EXPECT_EQ(PixelImage::ToColour(image.At(2, 2)), kBack);
   }
 }
 
-TEST(FloodFillToBorder, WalksAWindingRegionOfAMillionPixels) {
+TEST_F(FloodFillToBorderTest, WalksAWindingRegionOfAMillionPixels) {
   // A serpentine corridor: a fill by recursion would overflow the stack here.
   PixelImage image(1000, 1000, kBack);
   const auto wall = PixelImage::ToPixel(kBorder);
@@ -85,7 +99,7 @@ TEST(FloodFillToBorder, WalksAWindingRegionOfAMillionPixels) {
     const bool fromTop = (x / 4) % 2 == 0;
     DrawLine(image, x, fromTop ? 0 : 2, x, fromTop ? 997 : 999, 1, wall);
   }
-  FloodFillToBorder(image, 0, 0, kBorder, PixelImage::ToPixel(kFill));
+  FloodFillToBorder(image, 0, 0, kBorder, PixelImage::ToPixel(kFill), scratch_);
   EXPECT_EQ(CountColour(image, kBack), 0);
 }
 

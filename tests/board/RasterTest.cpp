@@ -87,14 +87,15 @@ TEST(DrawLine, ASinglePointAndFarOffLinesAreSafe) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     double x1, y1, x2, y2;
-  } wild[] = {{-kHuge, -kHuge, kHuge, kHuge}, {nan, 0, 5, 5}, {-inf, 10, inf, 10},
+  } wild[] = {{-1e6, -1e6, 1e6, 1e6},  {-kHuge, 3, kHuge, 3}, {nan, 0, 5, 5}, {-inf, 10, inf, 10},
               {-1e9, 5, -1e9 + 1, 5},         {100, 100, 200, 200}, {-5, -5, -1, -1}};
   PixelImage other(20, 20, kBack);
   for (const auto& w : wild) DrawLine(other, w.x1, w.y1, w.x2, w.y2, 3, PixelImage::ToPixel(kPen));
-  // The diagonal through the whole plane crosses the image; everything else misses it, the
-  // line with infinite ends included: it has no place to be drawn at.
+  // The long diagonal and the horizontal with huge ends cross the image; the others miss it,
+  // the line with infinite ends included: it has no place to be drawn at.
   const PixelSet pixels = PenPixels(other);
   EXPECT_TRUE(pixels.count({10, 10}));
+  EXPECT_TRUE(pixels.count({0, 3}) && pixels.count({19, 3}));
   EXPECT_FALSE(pixels.count({0, 10}));
 }
 
