@@ -1,52 +1,51 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QWidget>
-
+#include <QStyleFactory>
 #include <cstdio>
 #include <string>
 
 #include "app/FontFile.h"
 #include "board/Font.h"
+#include "ui/Form1.h"
+#include "ui/toolkit/qt/QtEventLoop.h"
+#include "ui/toolkit/qt/QtForm.h"
+#include "ui/toolkit/qt/QtLook.h"
 
 namespace {
 
-// 15 twips to the pixel; the window's client area is its outer size less the frame it was
-// designed with, 240 twips across and 570 down.
-constexpr int kTwipsPerPixel = 15;
-constexpr int kStartWidthTwips = 9700;
-constexpr int kStartHeightTwips = 8700;
-constexpr int kFrameWidthTwips = 240;
-constexpr int kFrameHeightTwips = 570;
+// The font the picture boxes print with, or null after telling the user what to install.
+std::shared_ptr<const kansu::Font> LoadPrintingFont() {
+  kansu::FontFile file;
+  std::string error;
+  std::shared_ptr<const kansu::Font> font;
+  if (kansu::FindJapaneseFont(file, error)) {
+    font = kansu::Font::Load(std::move(file.bytes), &error);
+    if (!font) error = file.path + ": " + error;
+  }
+  if (font) return font;
 
-int ClientPixels(int outerTwips, int frameTwips) {
-  return (outerTwips - frameTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+  std::fprintf(stderr, "kansu: %s\n", error.c_str());
+  QMessageBox::critical(nullptr, QString::fromUtf8("関数の利用"),
+                        QString::fromUtf8("日本語のフォントが使えません。\n%1\n\n"
+                                          "Debian のパッケージ %2 を入れてください。")
+                            .arg(QString::fromStdString(error), kansu::kFontPackage));
+  return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  kansu::InstallFontSubstitutes();
 
-  kansu::FontFile fontFile;
-  std::string error;
-  std::string fontError;
-  if (!kansu::FindJapaneseFont(fontFile, error) ||
-      !kansu::Font::Load(std::move(fontFile.bytes), &fontError)) {
-    const std::string reason = error.empty() ? fontFile.path + ": " + fontError : error;
-    std::fprintf(stderr, "kansu: %s\n", reason.c_str());
-    QMessageBox::critical(nullptr, QString::fromUtf8("関数の利用"),
-                          QString::fromUtf8("日本語のフォントが使えません。\n%1\n\n"
-                                            "Debian のパッケージ %2 を入れてください。")
-                              .arg(QString::fromStdString(reason), kansu::kFontPackage));
-    return 1;
-  }
+  const std::shared_ptr<const kansu::Font> font = LoadPrintingFont();
+  if (!font) return 1;
 
-  QWidget form;
-  form.setObjectName("Form1");
-  form.setWindowTitle(QString::fromUtf8("３.１次関数  (by Sorvane)"));
-  form.setStyleSheet("QWidget#Form1 { background-color: #C0FFC0; }");
-  form.resize(ClientPixels(kStartWidthTwips, kFrameWidthTwips),
-              ClientPixels(kStartHeightTwips, kFrameHeightTwips));
-  form.show();
+  kansu::QtEventLoop loop;
+  kansu::Form1 form(loop, font);
+  kansu::QtForm view(form.form(), loop);
+  form.Form_Load();
+  view.Widget().show();
   return application.exec();
 }

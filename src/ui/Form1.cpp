@@ -1,0 +1,163 @@
+#include "ui/Form1.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/Form1Layout.h"
+#include "ui/toolkit/Twips.h"
+
+namespace kansu {
+
+namespace {
+
+// Start size of the window, in twips: the table box and the graph box lie beyond its edges.
+constexpr double kStartWidthTwips = 9700;
+constexpr double kStartHeightTwips = 8700;
+
+ControlRect PixelRect(const std::array<double, 4>& twips) {
+  return {TwipsToPixels(twips[0]), TwipsToPixels(twips[1]), TwipsToPixels(twips[2]),
+          TwipsToPixels(twips[3])};
+}
+
+// Colours the layout leaves to the platform: black text on white.
+constexpr Colour kDefaultText = 0x000000;
+constexpr Colour kDefaultBack = 0xFFFFFF;
+
+std::unique_ptr<Control> MakeControl(const ControlRow& row, std::shared_ptr<const Font> font) {
+  std::string name(row.name);
+  const Colour back = row.back.value_or(kDefaultBack);
+  const Colour fore = row.fore.value_or(kDefaultText);
+  switch (row.kind) {
+    case ControlKind::PictureBox:
+      return std::make_unique<PictureBox>(
+          name,
+          PictureBox::Design{PixelRect(row.place), back, fore, row.fill.value_or(kDefaultText),
+                             row.font, row.width},
+          std::move(font));
+    case ControlKind::Label:
+      return std::make_unique<Label>(
+          name, row.index,
+          Label::Design{std::string(row.text), PixelRect(row.place), fore, back, row.font,
+                        row.autoSize, row.transparent});
+    case ControlKind::Line:
+      return std::make_unique<LineControl>(
+          name, row.index,
+          LineControl::Design{TwipsToPixels(row.place[0]), TwipsToPixels(row.place[1]),
+                              TwipsToPixels(row.place[2]), TwipsToPixels(row.place[3]), fore,
+                              row.width});
+    case ControlKind::Shape:
+      return std::make_unique<Shape>(
+          name, row.index, Shape::Design{PixelRect(row.place), fore, row.fill.value_or(fore)});
+    case ControlKind::CommandButton:
+      return std::make_unique<CommandButton>(
+          name, row.index,
+          CommandButton::Design{std::string(row.text), PixelRect(row.place), back, row.font});
+    case ControlKind::CheckBox:
+      return std::make_unique<CheckBox>(
+          name, row.index,
+          CheckBox::Design{std::string(row.text), PixelRect(row.place), fore, back, row.font,
+                           row.value});
+    case ControlKind::ComboBox:
+      return std::make_unique<ComboBox>(name, row.index,
+                                        ComboBox::Design{std::string(row.text),
+                                                         {row.items.begin(), row.items.end()},
+                                                         PixelRect(row.place),
+                                                         row.font});
+    case ControlKind::TextBox:
+      return std::make_unique<TextBox>(
+          name, row.index, TextBox::Design{std::string(row.text), PixelRect(row.place), row.font});
+    case ControlKind::Window: break;
+  }
+  throw std::logic_error("the layout holds a control of no known kind: " + name);
+}
+
+}  // namespace
+
+Form1::Form1(EventLoop& loop, std::shared_ptr<const Font> font) : loop_(loop) {
+  Build(std::move(font));
+}
+
+Form1::~Form1() = default;
+
+void Form1::Build(std::shared_ptr<const Font> font) {
+  const WindowRow& windowRow = Form1WindowRow();
+  auto window = std::make_unique<Window>(
+      std::string(windowRow.name), Window::Design{std::string(windowRow.caption), windowRow.back,
+                                                  windowRow.clientWidthTwips + kFrameWidthTwips,
+                                                  windowRow.clientHeightTwips + kFrameHeightTwips});
+  window_ = window.get();
+  owned_.push_back(std::move(window));
+
+  for (const ControlRow& row : Form1Layout()) {
+    std::unique_ptr<Control> control = MakeControl(row, font);
+    Control* raw = control.get();
+    if (row.container.empty()) {
+      window_->AddChild(raw);
+    } else {
+      PictureBox* container = Find<PictureBox>(row.container);
+      if (!container) {
+        throw std::logic_error("the layout puts " + std::string(row.name) +
+                               " in a box that is not there yet");
+      }
+      container->AddChild(raw);
+    }
+    owned_.push_back(std::move(control));
+    all_.push_back(raw);
+
+    if (row.index >= 0) {
+      const auto add = [&](auto& array, std::string_view arrayName) {
+        using Member = std::remove_reference_t<decltype(array(0))>;
+        if (row.name == arrayName) array.Add(row.index, static_cast<Member*>(raw));
+      };
+      add(Label4, "Label4");
+      add(Label8, "Label8");
+      add(Line4, "Line4");
+      add(Line5, "Line5");
+      add(Line6, "Line6");
+      add(Line7, "Line7");
+      add(Line8, "Line8");
+      add(Line9, "Line9");
+    }
+  }
+
+  kokuban_ = Find<PictureBox>("kokuban");
+  hyo_ = Find<PictureBox>("hyo");
+  gamen_ = Find<PictureBox>("gamen");
+  command1_ = Find<CommandButton>("Command1");
+  command2_ = Find<CommandButton>("Command2");
+  susumu_ = Find<CommandButton>("susumu");
+  modoru_ = Find<CommandButton>("modoru");
+  jidou_ = Find<CommandButton>("jidou");
+  tomeru_ = Find<CommandButton>("tomeru");
+  end_ = Find<CommandButton>("end");
+  check1_ = Find<CheckBox>("Check1");
+  check2_ = Find<CheckBox>("Check2");
+  check3_ = Find<CheckBox>("Check3");
+  check4_ = Find<CheckBox>("Check4");
+  combo1_ = Find<ComboBox>("Combo1");
+  text1_ = Find<TextBox>("Text1");
+  shape1_ = Find<Shape>("Shape1");
+  line1_ = Find<LineControl>("Line1");
+}
+
+template <typename T>
+T* Form1::Find(std::string_view name) const {
+  for (Control* control : all_) {
+    if (control->Name() == name && control->Index() < 0) return dynamic_cast<T*>(control);
+  }
+  return nullptr;
+}
+
+void Form1::Form_Load() {
+  form().SetWidth(kStartWidthTwips);
+  form().SetHeight(kStartHeightTwips);
+  Check1().SetValue(0);
+  Check2().SetValue(0);
+  Check3().SetValue(0);
+  form().SetScaleModePixels();
+  gamen().SetScaleModePixels();
+  kokuban().SetScaleModePixels();
+  kokuban().Image().SetDrawWidth(2);
+}
+
+}  // namespace kansu

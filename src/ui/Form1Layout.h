@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/Control.h"
+
+namespace kansu {
+
+// One control of the window as it is created, before any code runs. Places are twips in the
+// container's client area: left, top, width, height; for a line its ends X1, Y1, X2, Y2.
+struct ControlRow {
+  ControlKind kind = ControlKind::Label;
+  std::string_view name{};
+  int index = -1;                 // member of a control array, −1 when not in one
+  std::string_view container{};   // "" for the window itself
+  std::string_view text{};        // caption or text
+  std::array<double, 4> place{};  // twips
+  std::optional<Colour> back{};   // none: the platform's default
+  std::optional<Colour> fore{};   // text colour; for lines and the shape their colour
+  std::optional<Colour> fill{};   // picture boxes and the shape
+  FontSpec font{};
+  int width = 1;  // lines: pixels; picture boxes: pen width
+  bool autoSize = false;
+  bool transparent = false;
+  int value = 0;                          // check boxes
+  std::vector<std::string_view> items{};  // the combo box's list
+};
+
+struct WindowRow {
+  std::string_view name;
+  std::string_view caption;
+  Colour back;
+  double clientWidthTwips;
+  double clientHeightTwips;
+};
+
+// The window Form1 and its 74 controls: 16 on the window, 54 on the board, 4 on the table box,
+// each list in the order the window creates them.
+const WindowRow& Form1WindowRow();
+const std::vector<ControlRow>& Form1Layout();
+
+}  // namespace kansu

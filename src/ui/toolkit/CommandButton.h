@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/toolkit/Control.h"
+
+namespace kansu {
+
+// A command button. A graphical button's face is painted flat in its back colour.
+class CommandButton : public Control {
+ public:
+  struct Design {
+    std::string caption;
+    ControlRect rect;
+    Colour backColour = 0xC0C0C0;
+    FontSpec font;
+  };
+
+  CommandButton(std::string name, int index, Design design)
+      : Control(ControlKind::CommandButton, std::move(name), index), design_(std::move(design)) {}
+
+  const Design& Look() const { return design_; }
+  const std::string& Caption() const { return design_.caption; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Changed();
+  }
+
+  void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  // The user clicked it: a disabled button delivers no click.
+  void Click() {
+    if (enabled_ && onClick_) onClick_();
+  }
+
+ private:
+  Design design_;
+  bool enabled_ = true;
+  std::function<void()> onClick_;
+};
+
+}  // namespace kansu

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/Colour.h"
+
+namespace kansu {
+
+enum class ControlKind {
+  Window,
+  PictureBox,
+  Label,
+  Line,
+  Shape,
+  CommandButton,
+  CheckBox,
+  ComboBox,
+  TextBox,
+};
+
+// A control's font. Every font the window uses is "ＭＳ Ｐゴシック"; a control with no font of its
+// own has the window's default font, the same family at 9 points.
+struct FontSpec {
+  double points = 9;
+  bool bold = false;
+  bool isDefault = true;
+};
+
+inline constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
+
+// Told when a control's properties change, so that the platform can show them.
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void ControlChanged() = 0;
+  // Shows the control again now rather than when events are next processed.
+  virtual void ControlRefreshNow() { ControlChanged(); }
+};
+
+// What every control has: its name, its index in a control array, and where it lies.
+// The handlers see only these classes; a platform (the Qt widgets, a browser page) shows them
+// and feeds the user's input back in.
+class Control {
+ public:
+  Control(ControlKind kind, std::string name, int index)
+      : kind_(kind), name_(std::move(name)), index_(index) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }  // −1 when the control is not in an array
+
+  void SetObserver(ControlObserver* observer) { observer_ = observer; }
+
+ protected:
+  void Changed() {
+    if (observer_) observer_->ControlChanged();
+  }
+  void RefreshNow() {
+    if (observer_) observer_->ControlRefreshNow();
+  }
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  ControlObserver* observer_ = nullptr;
+};
+
+// Place and size in the container's pixels.
+struct ControlRect {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+}  // namespace kansu

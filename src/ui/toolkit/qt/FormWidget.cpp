@@ -1,0 +1,41 @@
+#include "ui/toolkit/qt/FormWidget.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "ui/toolkit/qt/Lightweights.h"
+#include "ui/toolkit/qt/QtLook.h"
+
+namespace kansu {
+
+FormWidget::FormWidget(Window& window, EventLoop& loop) : window_(window), loop_(loop) {
+  setObjectName(QString::fromStdString(window.Name()));
+  setWindowTitle(ToQString(window.Caption()));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ApplySize();
+  links_.push_back(std::make_unique<ObserverLink>(window_, [this] { ApplySize(); }));
+  for (Control* child : window.Children()) {
+    if (child->Kind() == ControlKind::Label) {
+      links_.push_back(std::make_unique<ObserverLink>(*child, [this] { update(); }));
+    }
+  }
+}
+
+void FormWidget::ApplySize() {
+  // The window keeps the size the program gives it; the pupil does not resize it.
+  setFixedSize(window_.ClientWidth(), window_.ClientHeight());
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.fillRect(rect(), ToQColor(window_.Look().backColour));
+  PaintLightweights(painter, window_.Children(), QPoint(0, 0));
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  loop_.End();
+}
+
+}  // namespace kansu

@@ -1,0 +1,100 @@
+#include "ui/toolkit/qt/PictureBoxWidget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/toolkit/qt/Lightweights.h"
+
+namespace kansu {
+
+namespace {
+
+constexpr int kBorder = PictureBox::kBorderPixels;
+
+int ButtonBits(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The windowed controls (text box, check box) are widgets of their own; everything else
+// contained is painted here.
+bool IsLightweight(const Control& control) {
+  return control.Kind() == ControlKind::Label || control.Kind() == ControlKind::Line ||
+         control.Kind() == ControlKind::Shape;
+}
+
+}  // namespace
+
+PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* parent)
+    : QWidget(parent), box_(box), loop_(loop) {
+  setObjectName(QString::fromStdString(box.Name()));
+  setMouseTracking(true);  // moves arrive with no button held as well
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const ControlRect& rect = box.Look().rect;
+  setGeometry(QRect(qRound(rect.left), qRound(rect.top), qRound(rect.width), qRound(rect.height)));
+
+  box_.Image().SetChangeListener([this](const PixelRect& changed) {
+    update(QRect(changed.left + kBorder, changed.top + kBorder, changed.right - changed.left,
+                 changed.bottom - changed.top));
+  });
+  for (Control* child : box.Children()) {
+    if (!IsLightweight(*child)) continue;
+    links_.push_back(std::make_unique<ObserverLink>(
+        *child, [this] { update(); }, [this] { repaint(); }));
+  }
+}
+
+PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
+
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+
+  // The sunken border: dark above and left, light below and right, two pixels deep.
+  const int w = width();
+  const int h = height();
+  painter.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
+  painter.fillRect(0, 0, w - 1, 1, QColor(0x80, 0x80, 0x80));
+  painter.fillRect(0, 0, 1, h - 1, QColor(0x80, 0x80, 0x80));
+  painter.fillRect(1, 1, w - 3, 1, QColor(0x40, 0x40, 0x40));
+  painter.fillRect(1, 1, 1, h - 3, QColor(0x40, 0x40, 0x40));
+  painter.fillRect(1, h - 2, w - 2, 1, QColor(0xC0, 0xC0, 0xC0));
+  painter.fillRect(w - 2, 1, 1, h - 2, QColor(0xC0, 0xC0, 0xC0));
+
+  const PixelImage& image = box_.Image().Image();
+  const QImage kept(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
+                    image.BytesPerLine(), QImage::Format_RGBX8888);
+  const QPoint origin(kBorder, kBorder);
+  painter.setClipRect(QRect(origin, kept.size()), Qt::IntersectClip);
+  painter.drawImage(origin, kept);
+  PaintLightweights(painter, box_.Children(), origin);
+}
+
+MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedButton) const {
+  MouseEvent out;
+  out.button = ButtonBits(pressedButton ? Qt::MouseButtons(event.button()) : event.buttons());
+  out.shift = ShiftBits(event.modifiers());
+  out.x = static_cast<float>(event.position().x() - kBorder);
+  out.y = static_cast<float>(event.position().y() - kBorder);
+  return out;
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseDown(ToBoxEvent(*event, true));
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseMove(ToBoxEvent(*event, false));
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseUp(ToBoxEvent(*event, true));
+}
+
+}  // namespace kansu

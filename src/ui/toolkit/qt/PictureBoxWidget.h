@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/qt/ObserverLink.h"
+
+namespace kansu {
+
+// Shows a picture box: its sunken border, its kept image, then its labels, line controls and
+// shape. Mouse events go to the box's handlers in the box's pixels; Qt keeps sending the moves
+// and the release to the widget that got the press, also off it.
+class PictureBoxWidget : public QWidget {
+ public:
+  PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* parent);
+  ~PictureBoxWidget() override;
+
+  PictureBox& Box() { return box_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
+
+  PictureBox& box_;
+  EventLoop& loop_;
+  std::vector<std::unique_ptr<ObserverLink>> links_;
+};
+
+}  // namespace kansu

@@ -1,0 +1,28 @@
+#include "ui/toolkit/qt/QtLook.h"
+
+#include <QStringList>
+
+#include "ui/toolkit/Twips.h"
+
+namespace kansu {
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(
+      QString::fromUtf8(kFontFamily),
+      {"MS PGothic", "IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP"});
+}
+
+QFont ControlFont(const FontSpec& spec) {
+  QFont font(QString::fromUtf8(kFontFamily));
+  font.setPixelSize(PointsToPixels(spec.points));
+  font.setBold(spec.bold);
+  return font;
+}
+
+QColor ToQColor(Colour colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace kansu

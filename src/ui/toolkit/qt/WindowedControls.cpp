@@ -1,0 +1,106 @@
+#include "ui/toolkit/qt/WindowedControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/toolkit/qt/ObserverLink.h"
+#include "ui/toolkit/qt/QtLook.h"
+
+namespace kansu {
+
+namespace {
+
+QRect Place(const ControlRect& rect, QPoint origin) {
+  return QRect(qRound(rect.left) + origin.x(), qRound(rect.top) + origin.y(), qRound(rect.width),
+               qRound(rect.height));
+}
+
+// Keeps the link alive exactly as long as the widget.
+void Link(QWidget* widget, Control& control, std::function<void()> changed) {
+  auto* link = new ObserverLink(control, std::move(changed));
+  QObject::connect(widget, &QObject::destroyed, [link] { delete link; });
+}
+
+QString ColourName(Colour colour) { return ToQColor(colour).name(); }
+
+}  // namespace
+
+QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* parent, QPoint origin) {
+  auto* widget = new QPushButton(ToQString(button.Caption()), parent);
+  widget->setObjectName(QString::fromStdString(button.Name()));
+  widget->setGeometry(Place(button.Look().rect, origin));
+  widget->setFont(ControlFont(button.Look().font));
+  // A graphical button: the face flat in exactly its back colour (a border rule keeps the
+  // style from painting its own gradient).
+  widget->setStyleSheet(QString("QPushButton { background-color: %1; color: black;"
+                                " border: 1px solid #404040; }"
+                                "QPushButton:pressed { border: 2px inset #404040; }"
+                                "QPushButton:disabled { color: #808080; }"
+                                "QPushButton:focus { border: 1px dotted black; }")
+                            .arg(ColourName(button.Look().backColour)));
+  widget->setEnabled(button.Enabled());
+  QObject::connect(widget, &QPushButton::clicked, [&button, &loop] {
+    if (!loop.Ending()) button.Click();
+  });
+  Link(widget, button, [widget, &button] { widget->setEnabled(button.Enabled()); });
+  return widget;
+}
+
+QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPoint origin) {
+  auto* widget = new QCheckBox(ToQString(box.Look().caption), parent);
+  widget->setObjectName(QString::fromStdString(box.Name()));
+  widget->setGeometry(Place(box.Look().rect, origin));
+  widget->setFont(ControlFont(box.Look().font));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(box.Look().backColour));
+  palette.setColor(QPalette::WindowText, ToQColor(box.Look().foreColour));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+  widget->setChecked(box.Ticked());
+  // `clicked` comes from the user only (mouse or Space), after the state has changed.
+  QObject::connect(widget, &QCheckBox::clicked, [&box, &loop](bool checked) {
+    if (!loop.Ending()) box.UserSetValue(checked ? 1 : 0);
+  });
+  Link(widget, box, [widget, &box] {
+    const QSignalBlocker quiet(widget);
+    widget->setChecked(box.Ticked());
+  });
+  return widget;
+}
+
+QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
+  auto* widget = new QComboBox(parent);
+  widget->setObjectName(QString::fromStdString(combo.Name()));
+  widget->setEditable(true);
+  widget->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
+  widget->setEditText(ToQString(combo.Text()));
+  const QRect place = Place(combo.Look().rect, origin);
+  // The edit field keeps its place and width; its height is what the font needs.
+  widget->setFont(ControlFont(combo.Look().font));
+  widget->setGeometry(place.x(), place.y(), place.width(),
+                      std::max(place.height(), widget->sizeHint().height()));
+  QObject::connect(widget, &QComboBox::editTextChanged,
+                   [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
+  Link(widget, combo, [widget, &combo] {
+    const QSignalBlocker quiet(widget);
+    widget->setEditText(ToQString(combo.Text()));
+  });
+  return widget;
+}
+
+QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
+  auto* widget = new QLineEdit(ToQString(text.Text()), parent);
+  widget->setObjectName(QString::fromStdString(text.Name()));
+  widget->setGeometry(Place(text.Look().rect, origin));
+  widget->setFont(ControlFont(text.Look().font));
+  widget->setAlignment(Qt::AlignCenter);
+  QObject::connect(widget, &QLineEdit::textEdited,
+                   [&text](const QString& typed) { text.UserEdited(typed.toStdString()); });
+  Link(widget, text, [widget, &text] { widget->setText(ToQString(text.Text())); });
+  return widget;
+}
+
+}  // namespace kansu

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/toolkit/CheckBox.h"
+#include "ui/toolkit/ComboBox.h"
+#include "ui/toolkit/CommandButton.h"
+#include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/TextBox.h"
+
+namespace kansu {
+
+// The controls that are widgets of their own, each placed at `origin` plus its place in the
+// container's pixels. Each widget shows its control and hands the user's input back to it;
+// nothing is delivered once the program is ending.
+QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* parent, QPoint origin);
+QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPoint origin);
+QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin);
+QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin);
+
+}  // namespace kansu

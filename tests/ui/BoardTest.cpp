@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "RunningForm.h"
+#include "ui/toolkit/qt/Lightweights.h"
+
+namespace kansu {
+namespace {
+
+using test::RunningForm;
+
+constexpr QRgb kBand = qRgb(0x00, 0x40, 0x00);
+constexpr QRgb kBoard = qRgb(0x00, 0x80, 0x00);
+constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
+constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+
+TEST(Board, ShowsItsImageUnderItsLinesShapeAndWindowedControls) {
+  RunningForm running;
+  Form1& form = running.Form();
+  // The kept image shows through where nothing lies above it; a drawing reaches the screen.
+  EXPECT_EQ(running.BoardPixel(300, 300), kBoard);
+  form.kokuban().Image().SetForeColor(0xFFFFFF);
+  form.kokuban().Image().LineStep(310, 180, 0, 90);
+  EXPECT_EQ(running.BoardPixel(310, 200), kWhite);
+
+  // A hidden label is not shown.
+  const auto whiteInLabel = [&](const Label& label) {
+    const QRect rect = LabelRect(label).translated(running.BoardPoint(0, 0));
+    const QImage image = running.Grab();
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) count += image.pixel(x, y) == kWhite;
+    }
+    return count;
+  };
+  EXPECT_GT(whiteInLabel(form.Label4(8)), 20);
+  form.Label4(8).SetVisible(false);
+  EXPECT_EQ(whiteInLabel(form.Label4(8)), 0);
+
+  // The palette band lies over the image, a palette outline over the band.
+  EXPECT_EQ(running.BoardPixel(100, 50), kBand);
+  LineControl& outline = form.Line6(0);
+  outline.SetX1(500);
+  outline.SetY1(10);
+  outline.SetX2(590);
+  outline.SetY2(10);
+  EXPECT_EQ(running.BoardPixel(545, 10), kYellow);
+
+  // The red dot lies over the base line.
+  LineControl& base = form.Line5(0);
+  base.SetX1(20);
+  base.SetY1(270);
+  base.SetX2(580);
+  base.SetY2(270);
+  EXPECT_EQ(running.BoardPixel(200, 270), kWhite);
+  form.Shape1().SetLeft(306);
+  form.Shape1().SetTop(266);
+  EXPECT_EQ(running.BoardPixel(311, 270), kRed);
+
+  // Text1 lies above the board's image and its lines.
+  base.SetY1(370);
+  base.SetY2(370);
+  EXPECT_NE(running.BoardPixel(296, 370), kWhite);
+  EXPECT_NE(running.BoardPixel(296, 370), kBoard);
+}
+
+// The board's mouse events as the handlers receive them.
+struct MouseLog {
+  std::vector<char> kinds;  // 'd', 'm', 'u'
+  std::vector<MouseEvent> events;
+
+  // The first event of a kind; a simulated press comes after a move to its place.
+  const MouseEvent& First(char kind) const {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kinds[i] == kind) return events[i];
+    }
+    ADD_FAILURE() << "no event " << kind;
+    static const MouseEvent none;
+    return none;
+  }
+
+  void Attach(PictureBox& board) {
+    board.OnMouseDown([this](const MouseEvent& e) { Add('d', e); });
+    board.OnMouseMove([this](const MouseEvent& e) { Add('m', e); });
+    board.OnMouseUp([this](const MouseEvent& e) { Add('u', e); });
+  }
+  void Add(char kind, const MouseEvent& event) {
+    kinds.push_back(kind);
+    events.push_back(event);
+  }
+};
+
+TEST(Board, APressOnALabelReachesTheBoard) {
+  RunningForm running;
+  MouseLog log;
+  log.Attach(running.Form().kokuban());
+  // The middle of "5cm" of the quarter circle, at (240, 88) on the board.
+  const QPoint onLabel = running.BoardPoint(248, 93);
+  QTest::mousePress(running.Window(), Qt::LeftButton, {}, onLabel);
+  QTest::mouseRelease(running.Window(), Qt::LeftButton, {}, onLabel);
+  const MouseEvent& press = log.First('d');
+  EXPECT_EQ(press.button, 1);
+  EXPECT_FLOAT_EQ(press.x, 248);
+  EXPECT_FLOAT_EQ(press.y, 93);
+  EXPECT_EQ(log.kinds.back(), 'u');
+}
+
+TEST(Board, ADragOffTheBoardKeepsReportingWithNegativeCoordinates) {
+  RunningForm running;
+  MouseLog log;
+  log.Attach(running.Form().kokuban());
+  QTest::mousePress(running.Window(), Qt::RightButton, Qt::ShiftModifier,
+                    running.BoardPoint(100, 100));
+  const QPoint offBoard(3, 5);  // the window's corner, left of and above the board
+  QTest::mouseMove(running.Window(), offBoard);
+  QTest::mouseRelease(running.Window(), Qt::RightButton, Qt::ShiftModifier, offBoard);
+
+  EXPECT_EQ(log.First('d').button, 2);
+  EXPECT_EQ(log.First('d').shift, 1);
+  EXPECT_EQ(log.kinds.back(), 'u');
+  const MouseEvent& release = log.events.back();
+  const QPoint boardOrigin = running.BoardPoint(0, 0);
+  EXPECT_FLOAT_EQ(release.x, offBoard.x() - boardOrigin.x());
+  EXPECT_FLOAT_EQ(release.y, offBoard.y() - boardOrigin.y());
+  EXPECT_LT(release.x, 0);
+  EXPECT_LT(release.y, 0);
+  bool movedOff = false;
+  for (std::size_t i = 0; i < log.kinds.size(); ++i) {
+    if (log.kinds[i] == 'd') movedOff = false;  // count only the moves after the press
+    if (log.kinds[i] == 'm' && log.events[i].x < 0) {
+      movedOff = true;
+      EXPECT_EQ(log.events[i].button, 2) << "the button is held during the move";
+    }
+  }
+  EXPECT_TRUE(movedOff);
+}
+
+}  // namespace
+}  // namespace kansu

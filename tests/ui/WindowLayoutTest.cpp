@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "RunningForm.h"
+#include "ui/toolkit/qt/Lightweights.h"
+
+namespace kansu {
+namespace {
+
+using test::RunningForm;
+
+// Place and size in pixels of the container's client area (board: inside its border).
+struct Place {
+  int left, top, width, height;
+};
+
+void ExpectPlace(const QRect& actual, const Place& expected, const std::string& what) {
+  EXPECT_NEAR(actual.left(), expected.left, 1) << what;
+  EXPECT_NEAR(actual.top(), expected.top, 1) << what;
+  if (expected.width > 0) {
+    EXPECT_NEAR(actual.width(), expected.width, 1) << what;
+  }
+  if (expected.height > 0) {
+    EXPECT_NEAR(actual.height(), expected.height, 1) << what;
+  }
+}
+
+TEST(Window, StartsWithItsCaptionAndTheStartSize) {
+  RunningForm running;
+  Form1& form = running.Form();
+  EXPECT_EQ(running.View().Widget().windowTitle().toStdString(), "３.１次関数  (by Sorvane)");
+  EXPECT_EQ(form.form().Width(), 9700);
+  EXPECT_EQ(form.form().Height(), 8700);
+  // 9700 − 240 and 8700 − 570 twips of client area.
+  EXPECT_EQ(running.View().Widget().width(), 631);
+  EXPECT_EQ(running.View().Widget().height(), 542);
+  // The table box and the graph box lie just beyond the lower and the right edge.
+  const QRect client = running.View().Widget().rect();
+  EXPECT_FALSE(client.intersects(running.WidgetOf(form.hyo())->geometry()));
+  EXPECT_FALSE(client.intersects(running.WidgetOf(form.gamen())->geometry()));
+  EXPECT_EQ(running.Grab().pixel(5, 500), qRgb(0xC0, 0xFF, 0xC0));  // pale green
+
+  form.form().SetWidth(15700);
+  form.form().SetHeight(10700);
+  EXPECT_EQ(running.View().Widget().width(), 1031);
+  EXPECT_EQ(running.View().Widget().height(), 675);
+  EXPECT_TRUE(client.united(running.View().Widget().rect())
+                  .contains(running.WidgetOf(form.hyo())->geometry()));
+}
+
+TEST(Window, WidgetsStandAtTheirPlacesWithTheirCaptionsAndFonts) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    Control* control;
+    Place place;
+    const char* caption;  // nullptr: not a button or check box
+    int fontPixels;
+    bool bold;
+  } rows[] = {
+      {&form.Command2(), {448, 496, 57, 33}, "最初に", 12, false},
+      {&form.Command1(), {216, 16, 81, 33}, "初期画面", 16, true},
+      {&form.tomeru(), {144, 496, 65, 33}, "ストップ", 16, false},
+      {&form.jidou(), {16, 480, 113, 49}, "自    動", 21, true},
+      {&form.modoru(), {376, 480, 65, 49}, "戻す", 16, true},
+      {&form.susumu(), {304, 480, 65, 49}, "出す", 16, true},
+      {&form.end(), {536, 16, 81, 33}, "終了", 16, true},
+      {&form.Check1(), {376, 24, 81, 26}, "方眼", 24, false},
+      {&form.Check3(), {520, 472, 49, 26}, "表", 24, false},
+      {&form.Check2(), {520, 504, 89, 26}, "グラフ", 24, false},
+      {&form.kokuban(), {16, 64, 601, 401}, nullptr, 0, false},
+      {&form.hyo(), {8, 552, 609, 113}, nullptr, 0, false},
+      {&form.gamen(), {632, 16, 393, 513}, nullptr, 0, false},
+      {&form.Combo1(), {224, 504, 41, 0}, nullptr, 13, false},
+      // On the board, inside its border.
+      {&form.Text1(), {264 + 2, 352 + 2, 65, 33}, nullptr, 24, false},
+      {&form.Check4(), {240 + 2, 360 + 2, 17, 17}, nullptr, 12, false},
+  };
+  for (const auto& row : rows) {
+    const std::string name = row.control->Name();
+    QWidget* widget = running.WidgetOf(*row.control);
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_TRUE(widget->isVisible() || row.control == &form.hyo() || row.control == &form.gamen())
+        << name;
+    ExpectPlace(widget->geometry(), row.place, name);
+    if (row.fontPixels > 0) {
+      EXPECT_EQ(widget->font().pixelSize(), row.fontPixels) << name;
+      EXPECT_EQ(widget->font().bold(), row.bold) << name;
+      EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), "IPAPGothic") << name;
+    }
+    if (row.caption) {
+      const auto* button = qobject_cast<QAbstractButton*>(widget);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(button->text().toStdString(), row.caption) << name;
+      EXPECT_TRUE(QFontMetrics(widget->font()).inFont(button->text().at(0))) << name;
+    }
+  }
+  EXPECT_EQ(qobject_cast<QLineEdit*>(running.WidgetOf(form.Text1()))->text().toStdString(),
+            "Text1");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(running.WidgetOf(form.Text1()))->alignment(), Qt::AlignCenter);
+  auto* combo = qobject_cast<QComboBox*>(running.WidgetOf(form.Combo1()));
+  EXPECT_EQ(combo->currentText().toStdString(), "50");
+  ASSERT_EQ(combo->count(), 6);
+  EXPECT_EQ(combo->itemText(0).toStdString(), "  0");
+  EXPECT_EQ(combo->itemText(3).toStdString(), " 50");
+  EXPECT_EQ(combo->itemText(5).toStdString(), "200");
+  EXPECT_TRUE(combo->isEditable());
+}
+
+TEST(Window, CheckBoxesStartAsDesignedAndAllButtonsEnabled) {
+  RunningForm running;
+  Form1& form = running.Form();
+  EXPECT_EQ(form.Check1().Value(), 0);
+  EXPECT_EQ(form.Check2().Value(), 0);
+  EXPECT_EQ(form.Check3().Value(), 0);
+  EXPECT_EQ(form.Check4().Value(), 1);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(running.WidgetOf(form.Check4()))->isChecked());
+  for (CommandButton* button : {&form.Command1(), &form.Command2(), &form.susumu(), &form.modoru(),
+                                &form.jidou(), &form.tomeru(), &form.end()}) {
+    EXPECT_TRUE(running.WidgetOf(*button)->isEnabled()) << button->Name();
+  }
+  EXPECT_EQ(form.kokuban().Image().DrawWidth(), 2);
+}
+
+TEST(Window, ButtonFacesAreFlatInTheirBackColour) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const QImage image = running.Grab();
+  const struct {
+    CommandButton* button;
+    QRgb face;
+  } rows[] = {{&form.susumu(), qRgb(0xFF, 0xFF, 0x00)}, {&form.modoru(), qRgb(0x00, 0xFF, 0xFF)},
+              {&form.jidou(), qRgb(0x00, 0xFF, 0x00)},  {&form.Command2(), qRgb(0x00, 0xC0, 0xC0)},
+              {&form.tomeru(), qRgb(0x80, 0xFF, 0x80)}, {&form.end(), qRgb(0xC0, 0xC0, 0xFF)}};
+  for (const auto& row : rows) {
+    const QRect place = running.WidgetOf(*row.button)->geometry();
+    // A point near the corner, clear of the caption, and one near the bottom edge.
+    EXPECT_EQ(image.pixel(place.topLeft() + QPoint(4, 4)), row.face) << row.button->Name();
+    EXPECT_EQ(image.pixel(place.bottomRight() - QPoint(4, 4)), row.face) << row.button->Name();
+  }
+}
+
+TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    Label* label;
+    Place place;  // width and height are the caption's, so only its corner is checked
+  } rows[] = {
+      {&form.Label4(0), {208, 256, 0, 0}}, {&form.Label4(8), {432, 256, 0, 0}},
+      {&form.Label4(6), {336, 264, 0, 0}}, {&form.Label8(5), {459, 72, 0, 0}},
+      {&form.Label8(0), {240, 88, 0, 0}},
+  };
+  for (const auto& row : rows) {
+    ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());
+    EXPECT_TRUE(row.label->Visible());
+  }
+  // AutoSize: as wide as the caption in its font.
+  const QRect p = LabelRect(form.Label4(8));
+  EXPECT_GT(p.width(), 20);
+  EXPECT_LT(p.width(), 40);
+  EXPECT_FALSE(form.Label4.Has(7));
+  EXPECT_FALSE(form.Line4.Has(0));
+  EXPECT_EQ(form.Line9.Count(), 12);
+  EXPECT_EQ(form.AllControls().size(), 74u);
+}
+
+}  // namespace
+}  // namespace kansu
