@@ -1,7 +1,7 @@
 #include "chart/Graph.h"
 
 #include "board/Colour.h"
-#include "chart/AreaIndex.h"
+#include "model/AreaTable.h"
 #include "model/BoardGeometry.h"
 #include "model/GraphScale.h"
 #include "model/Int16.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/Colour.h"
-#include "chart/AreaIndex.h"
+#include "model/AreaTable.h"
 #include "model/NumberText.h"
 
 namespace kansu {

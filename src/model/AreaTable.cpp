@@ -1,8 +1,10 @@
 #include "model/AreaTable.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/BoardGeometry.h"
+#include "model/Int16.h"
 
 namespace kansu {
 
@@ -20,12 +22,9 @@ Area StripArea(PieceKind kind, int j, const std::array<float, kArcAreaSize>& arc
     case PieceKind::Triangle:
       // j²/8 − (j − 1)²/8 = (2j − 1)/8 cm², which is 5·(2j − 1) fortieths.
       return Area::FromFortieths(5 * (2 * j - 1));
-    case PieceKind::HalfRect:
-      return Area::FromFortieths(50);  // a strip 0.5 cm × 2.5 cm
-    case PieceKind::Square:
-      return Area::FromFortieths(100);  // a strip 0.5 cm × 5 cm
-    case PieceKind::None:
-      break;
+    case PieceKind::HalfRect: return Area::FromFortieths(50);  // a strip 0.5 cm × 2.5 cm
+    case PieceKind::Square: return Area::FromFortieths(100);   // a strip 0.5 cm × 5 cm
+    case PieceKind::None: break;
   }
   return Area{};
 }
@@ -43,6 +42,13 @@ void BuildAreaTable(ExerciseState& state) {
   }
   state.area[31] = state.area[30];
   state.area[32] = state.area[31];
+}
+
+std::optional<int> AreaIndexOf(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  const double index = RoundHalfEven(2 * x);
+  if (index < 0 || index > kAreaTableSize - 1) return std::nullopt;
+  return static_cast<int>(index);
 }
 
 }  // namespace kansu

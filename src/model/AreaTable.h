@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/ExerciseState.h"
 
@@ -16,5 +17,11 @@ inline constexpr std::array<float, kArcAreaSize> kQuarterCircleProfile{
 // the cells before cell i plus the part of cell i's piece that is j half-centimetres past AB.
 // Entries 31 and 32 repeat entry 30.
 void BuildAreaTable(ExerciseState& state);
+
+// The entry of the area table that holds y for a distance of x cm: 2·x to the nearest whole
+// number, a half going to the even neighbour. Empty when x is not a finite number or the entry
+// lies outside the table (0 … 32); the distance comes from the editable read-out, so the
+// pupil can type any number there.
+std::optional<int> AreaIndexOf(double x);
 
 }  // namespace kansu

@@ -10,10 +10,6 @@ namespace kansu {
 
 namespace {
 
-// Start size of the window, in twips: the table box and the graph box lie beyond its edges.
-constexpr double kStartWidthTwips = 9700;
-constexpr double kStartHeightTwips = 8700;
-
 ControlRect PixelRect(const std::array<double, 4>& twips) {
   return {TwipsToPixels(twips[0]), TwipsToPixels(twips[1]), TwipsToPixels(twips[2]),
           TwipsToPixels(twips[3])};
@@ -75,6 +71,7 @@ std::unique_ptr<Control> MakeControl(const ControlRow& row, std::shared_ptr<cons
 
 Form1::Form1(EventLoop& loop, std::shared_ptr<const Font> font) : loop_(loop) {
   Build(std::move(font));
+  ConnectHandlers();
 }
 
 Form1::~Form1() = default;
@@ -148,16 +145,28 @@ T* Form1::Find(std::string_view name) const {
   return nullptr;
 }
 
-void Form1::Form_Load() {
-  form().SetWidth(kStartWidthTwips);
-  form().SetHeight(kStartHeightTwips);
-  Check1().SetValue(0);
-  Check2().SetValue(0);
-  Check3().SetValue(0);
-  form().SetScaleModePixels();
-  gamen().SetScaleModePixels();
-  kokuban().SetScaleModePixels();
-  kokuban().Image().SetDrawWidth(2);
+void Form1::ConnectHandlers() {
+  Command1().OnClick([this] { Command1_Click(); });
+  end().OnClick([this] { end_Click(); });
+  susumu().OnClick([this] { susumu_Click(); });
+  modoru().OnClick([this] { modoru_Click(); });
+  Command2().OnClick([this] { Command2_Click(); });
+  Check4().OnClick([this] { Check4_Click(); });
+  Check1().OnClick([this] { Check1_Click(); });
+  Check2().OnClick([this] { Check2_Click(); });
+  Check3().OnClick([this] { Check3_Click(); });
+  jidou().OnClick([this] { jidou_Click(); });
+  tomeru().OnClick([this] { tomeru_Click(); });
+  kokuban().OnMouseDown([this](const MouseEvent& event) { kokuban_MouseDown(event); });
+  kokuban().OnMouseMove([this](const MouseEvent& event) { kokuban_MouseMove(event); });
+  kokuban().OnMouseUp([this](const MouseEvent& event) { kokuban_MouseUp(event); });
+}
+
+Label& Form1::Label1() { return *Find<Label>("Label1"); }
+Label& Form1::Label2() { return *Find<Label>("Label2"); }
+
+PaletteControls<ControlArray<LineControl>, ControlArray<Label>> Form1::Palette() {
+  return {Line6, Line7, Line8, Line9, Label8};
 }
 
 }  // namespace kansu

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/Font.h"
+#include "board/Palette.h"
 #include "model/ExerciseState.h"
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/ComboBox.h"
@@ -30,6 +31,27 @@ class Form1 {
 
   // The window's load event: runs once, before any other handler.
   void Form_Load();
+  // Everything back to the start of the exercise, the cells emptied.
+  void InitialScreen();
+
+  // The handlers of the window's events, under the names of their controls.
+  void Command1_Click();  // "初期画面"
+  void end_Click();       // "終了"
+  void susumu_Click();    // "出す": P one step out
+  void modoru_Click();    // "戻す": P one step back
+  void Command2_Click();  // "最初に": P back to its start, the table and graph afresh
+  void Check4_Click();    // the red bar BP shown or parked
+  void Check1_Click();    // "方眼": the grid
+  void Check2_Click();    // "グラフ": the graph box in or out of view
+  void Check3_Click();    // "表": the table box in or out of view
+  void jidou_Click();     // "自    動": the automatic run
+  void tomeru_Click();    // "ストップ"
+  void kokuban_MouseDown(const MouseEvent& event);
+  void kokuban_MouseMove(const MouseEvent& event);
+  void kokuban_MouseUp(const MouseEvent& event);
+
+  // True while the automatic run's loop is going on.
+  bool RunInProgress() const { return runInProgress_; }
 
   Window& form() { return *window_; }
   // Every control in creation order, the window's own first, then the board's, then the
@@ -55,6 +77,8 @@ class Form1 {
   TextBox& Text1() { return *text1_; }
   Shape& Shape1() { return *shape1_; }
   LineControl& Line1() { return *line1_; }
+  Label& Label1();  // "点Ｐが動いた距離χ"
+  Label& Label2();  // "cm" after the read-out
   ControlArray<Label> Label4, Label8;
   ControlArray<LineControl> Line4, Line5, Line6, Line7, Line8, Line9;
 
@@ -62,8 +86,25 @@ class Form1 {
 
  private:
   void Build(std::shared_ptr<const Font> font);
+  void ConnectHandlers();
   template <typename T>
   T* Find(std::string_view name) const;
+
+  // Steps shared by the handlers.
+  void ShowPAt(double px);    // "Ｐ", the red dot and the read-out follow P
+  void DrawBoard();           // the figure at P's place
+  void PlaceRedBar();         // B to P while Check4 is ticked
+  void PlaceDistanceLabel();  // "χcm" under BP
+  void DropAndRedraw();       // after a drop: yellow outlines, P to its start
+  void ShowRunButtons(bool running);
+  // The automatic run's pause after each step; false when the program is ending.
+  [[nodiscard]] bool Delay(std::int32_t milliseconds);
+  std::int32_t SpeedPause() const;  // from the speed box, in ms
+  PaletteControls<ControlArray<LineControl>, ControlArray<Label>> Palette();
+
+  // The drag in progress began on a piece in a cell, not on the palette.
+  bool dragFromCell_ = false;
+  bool runInProgress_ = false;
 
   EventLoop& loop_;
   ExerciseState state_;

@@ -17,7 +17,7 @@ constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
-TEST(Board, ShowsItsImageUnderItsLinesShapeAndWindowedControls) {
+TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
   RunningForm running;
   Form1& form = running.Form();
   // The kept image shows through where nothing lies above it; a drawing reaches the screen.
@@ -27,18 +27,21 @@ TEST(Board, ShowsItsImageUnderItsLinesShapeAndWindowedControls) {
   EXPECT_EQ(running.BoardPixel(310, 200), kWhite);
 
   // A hidden label is not shown.
-  const auto whiteInLabel = [&](const Label& label) {
+  const auto textInLabel = [&](const Label& label) {
     const QRect rect = LabelRect(label).translated(running.BoardPoint(0, 0));
     const QImage image = running.Grab();
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-      for (int x = rect.left(); x <= rect.right(); ++x) count += image.pixel(x, y) == kWhite;
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        count +=
+            qRed(image.pixel(x, y)) > 160 && qBlue(image.pixel(x, y)) > 160;  // white, smoothed
+      }
     }
     return count;
   };
-  EXPECT_GT(whiteInLabel(form.Label4(8)), 20);
-  form.Label4(8).SetVisible(false);
-  EXPECT_EQ(whiteInLabel(form.Label4(8)), 0);
+  EXPECT_GT(textInLabel(form.Label8(0)), 8);
+  form.Label8(0).SetVisible(false);
+  EXPECT_EQ(textInLabel(form.Label8(0)), 0);
 
   // The palette band lies over the image, a palette outline over the band.
   EXPECT_EQ(running.BoardPixel(100, 50), kBand);
@@ -60,11 +63,14 @@ TEST(Board, ShowsItsImageUnderItsLinesShapeAndWindowedControls) {
   form.Shape1().SetTop(266);
   EXPECT_EQ(running.BoardPixel(311, 270), kRed);
 
-  // Text1 lies above the board's image and its lines.
-  base.SetY1(370);
-  base.SetY2(370);
-  EXPECT_NE(running.BoardPixel(296, 370), kWhite);
-  EXPECT_NE(running.BoardPixel(296, 370), kBoard);
+  // Text1 lies above the board's image and its lines: the red bar passes under it.
+  LineControl& bar = form.Line5(4);
+  bar.SetX1(20);
+  bar.SetY1(370);
+  bar.SetX2(580);
+  bar.SetY2(370);
+  EXPECT_EQ(running.BoardPixel(200, 370), kRed);
+  EXPECT_NE(running.BoardPixel(296, 370), kRed);
 }
 
 // The board's mouse events as the handlers receive them.

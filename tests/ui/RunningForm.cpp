@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -26,6 +28,64 @@ QPoint RunningForm::BoardPoint(double x, double y) {
   QWidget* board = WidgetOf(form_->kokuban());
   const QPoint inside(qRound(x) + PictureBox::kBorderPixels, qRound(y) + PictureBox::kBorderPixels);
   return board->mapTo(&view_->Widget(), inside);
+}
+
+void RunningForm::Click(CommandButton& button) {
+  QWidget* widget = WidgetOf(button);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void RunningForm::Toggle(CheckBox& box) {
+  QWidget* widget = WidgetOf(box);
+  // Near the left end, where the box itself is, also for a check box whose caption is cut off.
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+}
+
+void RunningForm::TypeInto(TextBox& box, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(WidgetOf(box));
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void RunningForm::TypeInto(ComboBox& box, const QString& text) {
+  auto* edit = qobject_cast<QComboBox*>(WidgetOf(box))->lineEdit();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void RunningForm::Drag(QPointF from, QPointF to, Qt::MouseButton button) {
+  const QPoint start = BoardPoint(from.x(), from.y());
+  const QPoint end = BoardPoint(to.x(), to.y());
+  QTest::mousePress(Window(), button, {}, start);
+  QTest::mouseMove(Window(), (start + end) / 2);
+  QTest::mouseMove(Window(), end);
+  QTest::mouseRelease(Window(), button, {}, end);
+}
+
+void RunningForm::Compose(std::array<PieceKind, 3> pieces) {
+  for (int cell = 0; cell < 3; ++cell) {
+    // A point inside each palette outline at its home place.
+    QPointF from;
+    switch (pieces[cell]) {
+      case PieceKind::QuarterCircle: from = {270, 70}; break;
+      case PieceKind::Triangle: from = {370, 70}; break;
+      case PieceKind::HalfRect: from = {450, 80}; break;
+      case PieceKind::Square: from = {545, 55}; break;
+      case PieceKind::None: continue;
+    }
+    Drag(from, QPointF(355 + 90 * cell, 225));
+  }
+}
+
+std::vector<std::uint32_t> RunningForm::KeptImages() {
+  std::vector<std::uint32_t> pixels;
+  for (PictureBox* box : {&form_->kokuban(), &form_->hyo(), &form_->gamen()}) {
+    const PixelImage& image = box->Image().Image();
+    pixels.insert(pixels.end(), image.Data(), image.Data() + image.Width() * image.Height());
+  }
+  return pixels;
 }
 
 QImage RunningForm::Grab() { return view_->Widget().grab().toImage(); }

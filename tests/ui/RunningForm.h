@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QWindow>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/Form1.h"
 #include "ui/toolkit/qt/QtEventLoop.h"
@@ -22,6 +25,19 @@ class RunningForm {
   QtEventLoop& Loop() { return loop_; }
   QWindow* Window() { return view_->Widget().windowHandle(); }
   QWidget* WidgetOf(const Control& control) { return view_->WidgetOf(control); }
+
+  // The pupil's actions, as real mouse and keyboard events.
+  void Click(CommandButton& button);
+  void Toggle(CheckBox& box);
+  void TypeInto(TextBox& box, const QString& text);
+  void TypeInto(ComboBox& box, const QString& text);
+  // Press at one board pixel, move to another and release there (the mouse grab is real).
+  void Drag(QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton);
+
+  // Drags the pieces from the palette into the cells, 0 to 2; None leaves a cell as it is.
+  void Compose(std::array<PieceKind, 3> pieces);
+  // The kept images of the three picture boxes, to tell whether anything was drawn.
+  std::vector<std::uint32_t> KeptImages();
 
   // The point of the window at pixel (x, y) of the board's drawable area.
   QPoint BoardPoint(double x, double y);

@@ -102,8 +102,6 @@ TEST(Window, WidgetsStandAtTheirPlacesWithTheirCaptionsAndFonts) {
       EXPECT_TRUE(QFontMetrics(widget->font()).inFont(button->text().at(0))) << name;
     }
   }
-  EXPECT_EQ(qobject_cast<QLineEdit*>(running.WidgetOf(form.Text1()))->text().toStdString(),
-            "Text1");
   EXPECT_EQ(qobject_cast<QLineEdit*>(running.WidgetOf(form.Text1()))->alignment(), Qt::AlignCenter);
   auto* combo = qobject_cast<QComboBox*>(running.WidgetOf(form.Combo1()));
   EXPECT_EQ(combo->currentText().toStdString(), "50");
@@ -114,7 +112,7 @@ TEST(Window, WidgetsStandAtTheirPlacesWithTheirCaptionsAndFonts) {
   EXPECT_TRUE(combo->isEditable());
 }
 
-TEST(Window, CheckBoxesStartAsDesignedAndAllButtonsEnabled) {
+TEST(Window, CheckBoxesStartAsDesignedAndEveryButtonButStopEnabled) {
   RunningForm running;
   Form1& form = running.Form();
   EXPECT_EQ(form.Check1().Value(), 0);
@@ -123,9 +121,10 @@ TEST(Window, CheckBoxesStartAsDesignedAndAllButtonsEnabled) {
   EXPECT_EQ(form.Check4().Value(), 1);
   EXPECT_TRUE(qobject_cast<QCheckBox*>(running.WidgetOf(form.Check4()))->isChecked());
   for (CommandButton* button : {&form.Command1(), &form.Command2(), &form.susumu(), &form.modoru(),
-                                &form.jidou(), &form.tomeru(), &form.end()}) {
+                                &form.jidou(), &form.end()}) {
     EXPECT_TRUE(running.WidgetOf(*button)->isEnabled()) << button->Name();
   }
+  EXPECT_FALSE(running.WidgetOf(form.tomeru())->isEnabled());
   EXPECT_EQ(form.kokuban().Image().DrawWidth(), 2);
 }
 
@@ -154,9 +153,9 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
     Label* label;
     Place place;  // width and height are the caption's, so only its corner is checked
   } rows[] = {
-      {&form.Label4(0), {208, 256, 0, 0}}, {&form.Label4(8), {432, 256, 0, 0}},
-      {&form.Label4(6), {336, 264, 0, 0}}, {&form.Label8(5), {459, 72, 0, 0}},
-      {&form.Label8(0), {240, 88, 0, 0}},
+      {&form.Label1(), {24, 352, 0, 0}},  {&form.Label2(), {336, 360, 0, 0}},
+      {&form.Label8(5), {459, 72, 0, 0}}, {&form.Label8(0), {240, 88, 0, 0}},
+      {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
   };
   for (const auto& row : rows) {
     ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());

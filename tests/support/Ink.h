@@ -17,6 +17,11 @@ inline constexpr PixelRect kEverywhere{0, 0, 1 << 20, 1 << 20};
 // The pixels of `colour` inside `region`.
 Ink InkOf(const Surface& surface, Colour colour, PixelRect region = kEverywhere);
 
+// How many pixels of `colour` lie inside `region`.
+inline int PixelsOf(const Surface& surface, Colour colour, PixelRect region = kEverywhere) {
+  return InkOf(surface, colour, region).count;
+}
+
 // "N px in [left,top – right,bottom)", so that two inks compare as text and a failure shows
 // both places.
 std::string Describe(const Ink& ink);

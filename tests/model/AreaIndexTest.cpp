@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "chart/AreaIndex.h"
+#include "model/AreaTable.h"
 
 namespace kansu {
 namespace {

@@ -1,0 +1,58 @@
+// The automatic run: "自    動" presses "出す" again and again, pausing after each step,
+// until P reaches its end or "ストップ" is pressed.
+#include <algorithm>
+
+#include "model/BoardGeometry.h"
+#include "model/NumberText.h"
+#include "ui/Form1.h"
+
+namespace kansu {
+
+namespace {
+
+constexpr double kMillisecondsPerSpeedUnit = 5;  // the speed box's " 50" pauses 250 ms
+constexpr std::int32_t kLongestPause = 60000;    // a typed speed cannot freeze the lesson
+
+}  // namespace
+
+void Form1::ShowRunButtons(bool running) {
+  susumu().SetEnabled(!running);
+  modoru().SetEnabled(!running);
+  Command1().SetEnabled(!running);
+  tomeru().SetEnabled(running);
+  jidou().SetEnabled(!running);
+}
+
+std::int32_t Form1::SpeedPause() const {
+  const double speed = NumberFromText(combo1_->Text());
+  return std::min(ToInt32(speed * kMillisecondsPerSpeedUnit), kLongestPause);
+}
+
+bool Form1::Delay(std::int32_t milliseconds) { return loop_.Pause(milliseconds); }
+
+void Form1::jidou_Click() {
+  if (runInProgress_) {
+    // Pressed again after "ストップ", while the stopped run still waits out its pause: the
+    // stop is withdrawn and that run goes on.
+    state_.stopFlag = 0;
+    ShowRunButtons(true);
+    return;
+  }
+  if (state_.px == kEndPx) InitialScreen();
+  ShowRunButtons(true);
+  runInProgress_ = true;
+  while (state_.stopFlag != 1 && state_.px != kEndPx) {
+    susumu_Click();
+    if (!Delay(SpeedPause())) return;  // the program is ending: no further step
+  }
+  state_.stopFlag = 0;
+  runInProgress_ = false;
+  ShowRunButtons(false);
+}
+
+void Form1::tomeru_Click() {
+  state_.stopFlag = 1;
+  jidou().SetEnabled(true);
+}
+
+}  // namespace kansu

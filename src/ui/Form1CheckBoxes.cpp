@@ -1,0 +1,41 @@
+// The check boxes "方眼", "グラフ" and "表".
+#include "board/Figure.h"
+#include "chart/ValueTable.h"
+#include "ui/Form1.h"
+
+namespace kansu {
+
+namespace {
+
+// The window's outer size, in twips, with the graph box or the table box in view or not.
+constexpr double kWidthWithGraph = 15700;
+constexpr double kWidthWithoutGraph = 9700;
+constexpr double kHeightWithTable = 10700;
+constexpr double kHeightWithoutTable = 8700;
+
+}  // namespace
+
+void Form1::Check1_Click() {
+  if (Check1().Ticked()) {
+    DrawGrid(kokuban().Image());  // over the current image, fills included
+  } else {
+    DrawFigure(kokuban().Image(), state_.cells, ToInt16(state_.px), false);
+  }
+}
+
+void Form1::Check2_Click() {
+  // The box keeps its graph; only the window's width changes.
+  form().SetWidth(Check2().Ticked() ? kWidthWithGraph : kWidthWithoutGraph);
+}
+
+void Form1::Check3_Click() {
+  if (Check3().Ticked()) {
+    form().SetHeight(kHeightWithTable);
+    hyo().Image().Cls();
+    PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  } else {
+    form().SetHeight(kHeightWithoutTable);
+  }
+}
+
+}  // namespace kansu

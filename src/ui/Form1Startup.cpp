@@ -1,0 +1,89 @@
+// Start-up, the initial screen, and the buttons "初期画面" and "終了".
+#include "board/Figure.h"
+#include "chart/Graph.h"
+#include "chart/ValueTable.h"
+#include "model/AreaTable.h"
+#include "model/DistanceText.h"
+#include "ui/Form1.h"
+
+namespace kansu {
+
+namespace {
+
+// Start size of the window, in twips: the table box and the graph box lie beyond its edges.
+constexpr double kStartWidthTwips = 9700;
+constexpr double kStartHeightTwips = 8700;
+
+void SetEnds(LineControl& line, double x1, double y1, double x2, double y2) {
+  line.SetX1(x1);
+  line.SetX2(x2);
+  line.SetY1(y1);
+  line.SetY2(y2);
+}
+
+}  // namespace
+
+void Form1::Form_Load() {
+  form().SetWidth(kStartWidthTwips);
+  form().SetHeight(kStartHeightTwips);
+  // Already unticked; setting them runs no handler.
+  Check1().SetValue(0);
+  Check2().SetValue(0);
+  Check3().SetValue(0);
+  form().SetScaleModePixels();
+  gamen().SetScaleModePixels();
+  kokuban().SetScaleModePixels();
+  kokuban().Image().SetDrawWidth(2);
+  state_.arcArea = kQuarterCircleProfile;
+  state_.area[0] = Area{};
+  InitialScreen();
+}
+
+void Form1::InitialScreen() {
+  ExerciseState& s = state_;
+  Text1().SetText(DistanceText(310));
+  ResetExercise(s);
+  kokuban().Image().Cls();
+  hyo().Image().Cls();
+  PrintTableEntry(hyo().Image(), s, Text1().Text(), 0);
+  DrawGraphAxes(gamen().Image(), 0);
+
+  // The letters at the corners, the lengths of the sides, P and the red dot on it.
+  const auto place = [](auto& control, double left, double top) {
+    control.SetLeft(left);
+    control.SetTop(top);
+  };
+  place(Label4(0), s.ax - 8, s.ay - 35);               // A
+  place(Label4(1), s.bx + 4, s.by);                    // B
+  place(Label4(2), s.cx - 8, s.cy);                    // C
+  place(Label4(3), s.dx - 8, s.dy - 35);               // Ｄ
+  place(Label4(4), (s.bx + s.cx) / 2 - 20, s.by + 5);  // １５cm, under BC
+  place(Label4(5), s.cx - 47, s.ay + 20);              // ５cm, beside CD
+  place(Label4(8), s.px - 18, s.by);                   // Ｐ
+  place(Shape1(), s.bx - 4, s.by - 4);
+
+  // The base line, the rectangle's sides, the red bar parked below the board, the bracket
+  // beside AB.
+  SetEnds(Line5(0), 20, s.py, s.cx, s.cy);
+  SetEnds(Line5(1), s.cx, s.cy, s.dx, s.dy);
+  SetEnds(Line5(2), s.dx, s.dy, s.ax, s.ay);
+  SetEnds(Line5(3), s.ax, s.ay, s.bx, s.by);
+  SetEnds(Line5(4), 310, 800, s.px, 800);
+  SetEnds(Line5(5), s.ax, s.ay, s.ax - 20, s.ay + 15);
+  SetEnds(Line5(6), s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
+  SetEnds(Line5(7), s.bx - 20, s.by - 15, s.bx, s.by);
+
+  Label4(6).SetLeft(310);
+  Label4(6).SetTop(300);
+  Label4(6).SetVisible(false);
+  ResetPalette(Palette());
+  tomeru().SetEnabled(false);
+  PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
+  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+}
+
+void Form1::Command1_Click() { InitialScreen(); }
+
+void Form1::end_Click() { loop_.End(); }
+
+}  // namespace kansu

@@ -1,0 +1,103 @@
+// Stepping P out and back: "出す", "戻す", "最初に", and the check box of the red bar.
+#include <cmath>
+
+#include "board/Figure.h"
+#include "chart/Graph.h"
+#include "chart/ValueTable.h"
+#include "model/AreaTable.h"
+#include "model/BoardGeometry.h"
+#include "model/DistanceText.h"
+#include "model/TrackLayout.h"
+#include "ui/Form1.h"
+
+namespace kansu {
+
+namespace {
+
+void SetEnds(LineControl& line, const LinePlacement& ends) {
+  line.SetX1(ends.x1);
+  line.SetY1(ends.y1);
+  line.SetX2(ends.x2);
+  line.SetY2(ends.y2);
+}
+
+}  // namespace
+
+void Form1::ShowPAt(double px) {
+  const TrackPlacement marks = TrackLayout(px);
+  Label4(8).SetLeft(marks.pLetterLeft);
+  Shape1().SetLeft(marks.redDotLeft);
+  Text1().SetText(DistanceText(px));
+}
+
+void Form1::DrawBoard() {
+  DrawFigure(kokuban().Image(), state_.cells, ToInt16(std::floor(state_.px)), Check1().Ticked());
+}
+
+void Form1::PlaceRedBar() {
+  if (Check4().Ticked()) SetEnds(Line5(4), TrackLayout(state_.px).redBarShown);
+}
+
+void Form1::PlaceDistanceLabel() {
+  const TrackPlacement marks = TrackLayout(state_.px);
+  Label4(6).SetLeft(marks.distanceLabelLeft);
+  Label4(6).SetTop(marks.distanceLabelTop);
+}
+
+void Form1::susumu_Click() {
+  const bool atStart = state_.px == kStartPx;
+  // P is about to leave its start: the table is built from the cells as they are now, and
+  // the table shows the x = 0 column before the first step.
+  if (atStart) BuildAreaTable(state_);
+  if (Check3().Ticked() && atStart) PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  if (!StepOut(state_)) return;
+
+  ShowPAt(state_.px);
+  DrawBoard();
+  PlaceRedBar();
+  PlaceDistanceLabel();
+  Label4(6).SetVisible(true);
+  if (Check1().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
+  // The graph uses the entry before the table cuts it to one decimal.
+  if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
+  if (Check3().Ticked()) PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+}
+
+void Form1::modoru_Click() {
+  // The column of the distance being left turns pale; the read-out still shows it.
+  if (Check3().Ticked() && state_.px != kStartPx) {
+    PrintTableEntry(hyo().Image(), state_, Text1().Text(), 1);
+  }
+  if (!StepBack(state_)) return;
+
+  ShowPAt(state_.px);
+  DrawBoard();
+  PlaceRedBar();
+  PlaceDistanceLabel();
+  Label4(6).SetVisible(state_.px < kStartPx);
+  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+  if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 1);
+}
+
+void Form1::Command2_Click() {
+  state_.px = kStartPx - kStepPixels;
+  modoru_Click();
+  hyo().Image().Cls();
+  PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  DrawGraphAxes(gamen().Image(), 0);
+  state_.gx = kGraphOriginX;
+  state_.gy = ToInt16(kGraphOriginY);
+  // A run that is going on keeps its "ストップ": it goes on from P's start and must stay
+  // stoppable.
+  if (!runInProgress_) tomeru().SetEnabled(false);
+  Label4(6).SetVisible(false);
+  PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
+  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+}
+
+void Form1::Check4_Click() {
+  const TrackPlacement marks = TrackLayout(state_.px);
+  SetEnds(Line5(4), Check4().Ticked() ? marks.redBarShown : marks.redBarParked);
+}
+
+}  // namespace kansu

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <array>
+#include <string>
+
+#include "Ink.h"
+#include "RunningForm.h"
+
+namespace kansu {
+namespace {
+
+using test::PixelsOf;
+using test::RunningForm;
+using K = PieceKind;
+using Cells = std::array<PieceKind, 3>;
+
+constexpr Colour kYellow = 0x00FFFF;
+constexpr Colour kGrey = 0xC0C0C0;
+
+TEST(DragDrop, PressAndReleaseBounds) {
+  const struct {
+    const char* what;
+    QPointF from, to;
+    Cells expected;
+  } rows[] = {
+      {"the square into cell 1 at its left bound",
+       {545, 55},
+       {400, 225},
+       {K::None, K::Square, K::None}},
+      {"the triangle into cell 0 at its left bound",
+       {370, 70},
+       {310, 225},
+       {K::Triangle, K::None, K::None}},
+      {"the quarter circle into cell 2",
+       {270, 70},
+       {579, 200},
+       {K::None, K::None, K::QuarterCircle}},
+      {"the half rectangle at x = 580: no cell", {450, 80}, {580, 225}, {}},
+      {"a press at x = 300 in the band picks nothing", {300, 50}, {355, 225}, {}},
+      {"a press at x = 580 in the band picks nothing", {580, 50}, {355, 225}, {}},
+      {"a press at y = 100 picks nothing", {250, 100}, {355, 225}, {}},
+      {"released at y = 100: cancelled", {545, 55}, {355, 100}, {}},
+      {"released at y = 180: cancelled", {545, 55}, {355, 180}, {}},
+      {"released at y = 270: cancelled", {545, 55}, {355, 270}, {}},
+      {"released below the cells: cancelled", {545, 55}, {355, 350}, {}},
+  };
+  for (const auto& row : rows) {
+    RunningForm running;
+    Form1& form = running.Form();
+    running.Drag(row.from, row.to);
+    EXPECT_EQ(form.State().cells, row.expected) << row.what;
+    EXPECT_EQ(form.State().dragKind, K::None) << row.what;
+    // After every release the outlines are home with their labels shown.
+    EXPECT_EQ(form.Line6(0).X1(), 500) << row.what;
+    EXPECT_EQ(form.Line9(11).Y1(), 100) << row.what;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(form.Label8(i).Visible()) << row.what;
+  }
+}
+
+TEST(DragDrop, ADropRedrawsTheFigureYellowAndGreyAtTheStart) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Click(form.susumu());
+  running.Click(form.susumu());
+  running.Drag({545, 55}, {355, 225});
+  EXPECT_EQ(form.State().px, 310);
+  EXPECT_EQ(form.Text1().Text(), " 0.0");
+  EXPECT_EQ(form.kokuban().Image().ForeColor(), kYellow);
+  const Surface& board = form.kokuban().Image();
+  EXPECT_EQ(board.Point(355, 225), static_cast<long>(kGrey));
+  EXPECT_EQ(board.Point(310, 225), static_cast<long>(kYellow));  // side AB
+  EXPECT_EQ(board.Point(400, 225), static_cast<long>(kYellow));  // the square's right side
+  EXPECT_FALSE(form.tomeru().Enabled());
+}
+
+TEST(DragDrop, PiecesMoveBetweenCellsAndBackToThePalette) {
+  {
+    RunningForm running;
+    Form1& form = running.Form();
+    running.Compose({K::None, K::Triangle, K::None});
+    running.Drag({445, 225}, {535, 225});  // cell 1 to cell 2: a copy
+    EXPECT_EQ(form.State().cells, (Cells{K::None, K::Triangle, K::Triangle}));
+  }
+  {
+    RunningForm running;
+    Form1& form = running.Form();
+    running.Compose({K::Square, K::Triangle, K::None});
+    running.Drag({445, 225}, {445, 50});  // cell 1 to the palette: thrown away
+    EXPECT_EQ(form.State().cells, (Cells{K::Square, K::None, K::None}));
+    EXPECT_EQ(PixelsOf(form.kokuban().Image(), kGrey, {400, 180, 490, 270}), 0);
+  }
+  {
+    RunningForm running;
+    Form1& form = running.Form();
+    running.Compose({K::None, K::HalfRect, K::None});
+    running.Click(form.susumu());
+    running.Drag({445, 260}, {420, 250});  // back into its own cell: P returns to its start
+    EXPECT_EQ(form.State().cells, (Cells{K::None, K::HalfRect, K::None}));
+    EXPECT_EQ(form.State().px, 310);
+  }
+  {
+    // A press on an empty cell starts no drag, and its release does nothing.
+    RunningForm running;
+    Form1& form = running.Form();
+    running.Click(form.susumu());
+    running.Drag({355, 225}, {445, 225});
+    EXPECT_EQ(form.State().cells, Cells{});
+    EXPECT_EQ(form.State().px, 301);
+  }
+}
+
+TEST(DragDrop, AClickOnThePaletteKeepsThePiecesPlacedEarlier) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({K::Square, K::QuarterCircle, K::None});
+  running.Drag({445, 225}, {535, 225});  // the last drag out of a cell was from cell 1
+  const QPoint onPalette = running.BoardPoint(350, 50);
+  QTest::mouseClick(running.Window(), Qt::LeftButton, {}, onPalette);
+  EXPECT_EQ(form.State().cells, (Cells{K::Square, K::QuarterCircle, K::QuarterCircle}));
+  running.Drag({250, 50}, {270, 60});  // a palette piece let go over the palette again
+  EXPECT_EQ(form.State().cells, (Cells{K::Square, K::QuarterCircle, K::QuarterCircle}));
+  EXPECT_EQ(form.State().dragKind, K::None);
+}
+
+TEST(DragDrop, TheOutlineFollowsThePointerOffTheBoard) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const QPoint start = running.BoardPoint(545, 55);
+  QTest::mousePress(running.Window(), Qt::LeftButton, {}, start);
+  // Into the band: the outline's corner 35 pixels up and left of the pointer, labels hidden.
+  QTest::mouseMove(running.Window(), running.BoardPoint(300, 60));
+  EXPECT_EQ(form.Line6(0).X1(), 265);
+  EXPECT_EQ(form.Line6(0).Y1(), 25);
+  EXPECT_EQ(form.Line6(1).Y2(), 115);
+  EXPECT_FALSE(form.Label8(6).Visible());
+  EXPECT_FALSE(form.Label8(7).Visible());
+  EXPECT_TRUE(form.Label8(5).Visible());
+  // Off the board, to the window's corner: negative places, used as they are.
+  const QPoint corner(2, 3);
+  QTest::mouseMove(running.Window(), corner);
+  const QPoint origin = running.BoardPoint(0, 0);
+  EXPECT_EQ(form.Line6(0).X1(), corner.x() - origin.x() - 35);
+  EXPECT_EQ(form.Line6(0).Y1(), corner.y() - origin.y() - 35);
+  EXPECT_LT(form.Line6(0).X1(), 0);
+  QTest::mouseRelease(running.Window(), Qt::LeftButton, {}, corner);
+  EXPECT_EQ(form.Line6(0).X1(), 500);
+  EXPECT_TRUE(form.Label8(6).Visible());
+  EXPECT_EQ(form.State().cells, Cells{});
+}
+
+TEST(DragDrop, AnyButtonDrags) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Drag({545, 55}, {355, 225}, Qt::RightButton);
+  running.Drag({370, 70}, {445, 225}, Qt::MiddleButton);
+  EXPECT_EQ(form.State().cells, (Cells{K::Square, K::Triangle, K::None}));
+}
+
+}  // namespace
+}  // namespace kansu
