@@ -1,19 +1,10 @@
 // The automatic run: "自    動" presses "出す" again and again, pausing after each step,
 // until P reaches its end or "ストップ" is pressed.
-#include <algorithm>
-
 #include "model/BoardGeometry.h"
-#include "model/NumberText.h"
+#include "model/Speed.h"
 #include "ui/Form1.h"
 
 namespace kansu {
-
-namespace {
-
-constexpr double kMillisecondsPerSpeedUnit = 5;  // the speed box's " 50" pauses 250 ms
-constexpr std::int32_t kLongestPause = 60000;    // a typed speed cannot freeze the lesson
-
-}  // namespace
 
 void Form1::ShowRunButtons(bool running) {
   susumu().SetEnabled(!running);
@@ -23,10 +14,7 @@ void Form1::ShowRunButtons(bool running) {
   jidou().SetEnabled(!running);
 }
 
-std::int32_t Form1::SpeedPause() const {
-  const double speed = NumberFromText(combo1_->Text());
-  return std::min(ToInt32(speed * kMillisecondsPerSpeedUnit), kLongestPause);
-}
+std::int32_t Form1::SpeedPause() const { return PauseForSpeed(combo1_->Text()); }
 
 bool Form1::Delay(std::int32_t milliseconds) { return loop_.Pause(milliseconds); }
 

@@ -1,6 +1,6 @@
-// A child process for the tests: a click starts a long pause, then "終了" is clicked (or the
-// window is closed) inside it. The program must end at once with code 0; the clicked handler
-// must never resume.
+// A child process for the tests: the real window starts an automatic run at " 50" (a pause
+// of 250 ms after each step) and, inside the first pause, "終了" is clicked or the window is
+// closed. The program must end there with code 0, the run never resuming.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -24,14 +24,8 @@ int main(int argc, char** argv) {
   kansu::Form1 form(loop, kansu::Font::Load(std::move(file.bytes), &error));
   kansu::QtForm view(form.form(), loop);
   form.Form_Load();
+  form.Combo1().SetText(" 50");
   view.Widget().show();
-
-  form.jidou().OnClick([&] {
-    std::puts("pausing");
-    std::fflush(stdout);
-    if (loop.Pause(20000)) std::puts("resumed");
-  });
-  form.end().OnClick([&] { loop.End(); });
 
   auto* start = static_cast<QPushButton*>(view.WidgetOf(form.jidou()));
   auto* end = static_cast<QPushButton*>(view.WidgetOf(form.end()));
@@ -43,5 +37,7 @@ int main(int argc, char** argv) {
       end->click();
     }
   });
-  return application.exec();
+  const int code = application.exec();
+  std::printf("px %g\n", form.State().px);
+  return code;
 }

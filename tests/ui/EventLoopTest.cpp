@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <string>
@@ -55,26 +54,6 @@ TEST(EventLoop, ADisabledButtonDeliversNoClick) {
   form.susumu().SetEnabled(true);
   widget->click();
   EXPECT_EQ(clicks, 1);
-}
-
-// The end of the program from inside a pause, run as a child process (see EndProbe.cpp).
-struct EndCase {
-  const char* how;
-};
-
-TEST(EventLoop, EndingInsideAPauseEndsTheProgramAtOnceWithCodeZero) {
-  for (const char* how : {"end", "close"}) {
-    QProcess probe;
-    probe.start(KANSU_END_PROBE, {QString(how)});
-    ASSERT_TRUE(probe.waitForFinished(30000)) << how;
-    const std::string output = probe.readAllStandardOutput().toStdString();
-    const std::string errors = probe.readAllStandardError().toStdString();
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << how << errors;
-    EXPECT_EQ(probe.exitCode(), 0) << how << errors;
-    EXPECT_NE(output.find("pausing"), std::string::npos) << how;
-    EXPECT_EQ(output.find("resumed"), std::string::npos) << how;
-    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
-  }
 }
 
 }  // namespace
