@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Control.h"
+#include "ui/toolkit/TextField.h"
 
 namespace kansu {
 
 // An editable combo box: free text plus a drop-down list whose items can be picked into it.
-class ComboBox : public Control {
+// Its text is that of its edit field, typed or picked from its list.
+class ComboBox : public TextField {
  public:
   struct Design {
     std::string text;
@@ -18,23 +19,13 @@ class ComboBox : public Control {
   };
 
   ComboBox(std::string name, int index, Design design)
-      : Control(ControlKind::ComboBox, std::move(name), index),
-        design_(std::move(design)),
-        text_(design_.text) {}
+      : TextField(ControlKind::ComboBox, std::move(name), index, design.text),
+        design_(std::move(design)) {}
 
   const Design& Look() const { return design_; }
-  // The text of its edit field, typed or picked from its list.
-  const std::string& Text() const { return text_; }
-  void SetText(std::string text) {
-    if (text_ == text) return;
-    text_ = std::move(text);
-    Changed();
-  }
-  void UserEdited(std::string text) { text_ = std::move(text); }
 
  private:
   Design design_;
-  std::string text_;
 };
 
 }  // namespace kansu
