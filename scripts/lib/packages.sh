@@ -15,6 +15,8 @@ KANSU_BUILD_PACKAGES=(
 )
 # What the tests and benchmarks need beyond that.
 KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# scripts/screenshot: an X server without a screen, a pointer to drive the window, a capture.
+KANSU_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 package_installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
