@@ -17,6 +17,8 @@ KANSU_BUILD_PACKAGES=(
 KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
 # scripts/screenshot: an X server without a screen, a pointer to drive the window, a capture.
 KANSU_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
+# scripts/package: dpkg-shlibdeps for the .deb's library dependencies, the menu entry's check.
+KANSU_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils)
 
 package_installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
