@@ -1,8 +1,9 @@
 #include "model/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <locale>
+#include <sstream>
 
 namespace kansu {
 
@@ -31,7 +32,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double NumberFromText(std::string_view text) {
-  // Gather the characters of the number with the blanks taken out, then let from_chars do
+  // Gather the characters of the number with the blanks taken out, then let the library do
   // the correctly rounded conversion.
   std::string number;
   bool seenDigit = false;
@@ -58,12 +59,12 @@ double NumberFromText(std::string_view text) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
+  // The classic locale reads "." as the decimal point whatever the user's locale says.
+  std::istringstream in{std::string(digits)};
+  in.imbue(std::locale::classic());
   double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                            std::chars_format::fixed);
-  if (error != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    return 0;
-  }
+  in >> value;
+  if (in.fail() || !std::isfinite(value)) return 0;
   if (value == 0) return 0;  // no negative zero
   return negative ? -value : value;
 }

@@ -1,0 +1,25 @@
+// The Japanese font in the browser: the build embeds the font file in the program at the same
+// path it has on the machine that built it, so it is read like any file here.
+#include "app/FontFile.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace kansu {
+
+bool FindJapaneseFont(FontFile& font, std::string& error) {
+  for (const char* path : {KANSU_FONT_PATH}) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    if (bytes.empty()) continue;
+    font.path = path;
+    font.bytes = std::move(bytes);
+    return true;
+  }
+  error = std::string("the Japanese font IPAPGothic is not in the program (Debian package ") +
+          kFontPackage + ")";
+  return false;
+}
+
+}  // namespace kansu

@@ -1,0 +1,22 @@
+# Puts the program into the page: kansu.html alone, and site/ with its manifest and worker.
+file(READ ${SHELL} page)
+file(READ ${PROGRAM} program)
+# The program goes in last, so that nothing in it is taken for a placeholder.
+string(REPLACE "<!--MANIFEST-->" "" single "${page}")
+string(REPLACE "<!--SERVICE-WORKER-->" "" single "${single}")
+string(REPLACE "/*PROGRAM*/" "${program}" single "${single}")
+file(WRITE ${PAGE} "${single}")
+
+set(manifest "<link rel=\"manifest\" href=\"manifest.webmanifest\"><link rel=\"icon\" href=\"kansu.svg\">")
+set(worker "<script>if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');</script>")
+string(REPLACE "<!--MANIFEST-->" "${manifest}" site "${page}")
+string(REPLACE "<!--SERVICE-WORKER-->" "${worker}" site "${site}")
+string(REPLACE "/*PROGRAM*/" "${program}" site "${site}")
+file(WRITE ${SITE}/index.html "${site}")
+file(COPY ${SOURCE}/manifest.webmanifest ${SOURCE}/service-worker.js DESTINATION ${SITE})
+if(EXISTS ${ICON})
+  file(COPY ${ICON} DESTINATION ${SITE})
+endif()
+if(EXISTS ${FONT_LICENSE})
+  file(COPY_FILE ${FONT_LICENSE} ${SITE}/FONT-LICENSE.txt)
+endif()

@@ -1,0 +1,95 @@
+#include "ui/toolkit/web/PageScript.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, kansu_listen_click, (int id), {
+  document.getElementById('k' + id).addEventListener('click', () => {
+    Module._kansu_post(1, id, 0, 0, 0, 0);
+  });
+});
+
+EM_JS(void, kansu_listen_check, (int id), {
+  const box = document.getElementById('k' + id);
+  box.addEventListener('click', () => { Module._kansu_post(2, id, box.checked ? 1 : 0, 0, 0, 0); });
+});
+
+EM_JS(void, kansu_listen_text, (int id), {
+  document.getElementById('k' + id).addEventListener('input', () => {
+    Module._kansu_post(3, id, 0, 0, 0, 0);
+  });
+});
+
+EM_JS(void, kansu_listen_pointer, (int id), {
+  const canvas = document.getElementById('k' + id);
+  // The canvas is shown scaled; events come in page pixels, the handlers want the image's.
+  const place = (e) => {
+    const r = canvas.getBoundingClientRect();
+    const scale = r.width / canvas.width;
+    return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
+  };
+  const shift = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  // The button that went down or up: left (and every touch or pen) 1, right 2, middle 4.
+  const button = (e) => (e.button === 2 ? 2 : e.button === 1 ? 4 : 1);
+  canvas.style.touchAction = 'none';
+  canvas.addEventListener('pointerdown', (e) => {
+    canvas.setPointerCapture(e.pointerId);
+    const [x, y] = place(e);
+    Module._kansu_post(4, id, button(e), shift(e), x, y);
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    const [x, y] = place(e);
+    Module._kansu_post(5, id, e.buttons & 7, shift(e), x, y);
+  });
+  const up = (e) => {
+    const [x, y] = place(e);
+    Module._kansu_post(6, id, button(e), shift(e), x, y);
+  };
+  canvas.addEventListener('pointerup', up);
+  canvas.addEventListener('pointercancel', up);
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+});
+
+EM_JS(void, kansu_blit, (int id, const uint8_t* pixels, int width, int height, int left, int top,
+                         int right, int bottom), {
+  const canvas = document.getElementById('k' + id);
+  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                              width, height);
+  canvas.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+});
+
+EM_JS(void, kansu_fit, (), {
+  const form = document.getElementById('form');
+  const frame = document.getElementById('frame');
+  if (!form || !frame) return;
+  const fit = () => {
+    const w = form.offsetWidth;
+    const h = form.offsetHeight;
+    const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
+    form.style.transform = 'scale(' + scale + ')';
+    frame.style.width = (w * scale) + 'px';
+    frame.style.height = (h * scale) + 'px';
+  };
+  if (!window.kansuFitting) {
+    window.kansuFitting = true;
+    window.addEventListener('resize', fit);
+  }
+  fit();
+});
+
+EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {
+  const copy = HEAPU8.slice(bytes, bytes + length);
+  const face = new FontFace('KansuGothic', copy.buffer);
+  document.fonts.add(face);
+  face.load();
+});
+
+EM_JS(void, kansu_show_ended, (), {
+  const cover = document.createElement('div');
+  cover.id = 'ended';
+  cover.innerHTML = '<p>プログラムは終了しました。</p><button id="restart">もう一度はじめる</button>';
+  document.body.appendChild(cover);
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+});
+// clang-format on

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "ui/toolkit/EventLoop.h"
+
+namespace kansu {
+
+// One thing the pupil did in the page, as the page's JavaScript reports it.
+struct WebEvent {
+  enum Kind : int {
+    Click = 1,         // a button
+    CheckClicked = 2,  // a check box, `a` its new state
+    TextEdited = 3,    // a text box or the combo box; the text is read from the page
+    MouseDown = 4,     // the pointer on a picture box: a button, b shift, x and y its pixels
+    MouseMove = 5,
+    MouseUp = 6,
+  };
+  int kind = 0;
+  int control = 0;  // the control's place in the window's creation order
+  int a = 0;
+  int b = 0;
+  double x = 0;
+  double y = 0;
+};
+
+// The event loop in the browser. The page's JavaScript never calls a handler itself: while
+// the program waits inside a pause, the C++ stack is suspended, and the browser cannot run
+// C++ code on top of it. So JavaScript only appends what the pupil did to this queue, and the
+// loop, the pump and the pause take the events off it and run their handlers here.
+class WebEventLoop : public EventLoop {
+ public:
+  using Dispatcher = std::function<void(const WebEvent&)>;
+
+  // Who runs an event's handler, and who brings the page up to date before the browser paints.
+  void SetDispatcher(Dispatcher dispatcher) { dispatch_ = std::move(dispatcher); }
+  void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+
+  void Post(const WebEvent& event) { queue_.push_back(event); }
+
+  // Runs events as they come until the program ends.
+  void Run();
+
+  bool DoEvents() override;
+  bool Pause(std::int32_t milliseconds) override;
+  void End() override;
+  bool Ending() const override { return ending_; }
+
+ private:
+  void Drain();
+  void Present();
+  // Lets the browser paint and run its event handlers for about this long.
+  static void YieldToBrowser(double milliseconds);
+
+  std::deque<WebEvent> queue_;
+  Dispatcher dispatch_;
+  std::function<void()> present_;
+  bool ending_ = false;
+};
+
+// The loop that the page's events go to (there is one window, so one loop).
+void SetPageEventLoop(WebEventLoop* loop);
+
+}  // namespace kansu
