@@ -14,7 +14,10 @@ KANSU_BUILD_PACKAGES=(
   fonts-ipafont-gothic
 )
 # What the tests and benchmarks need beyond that.
-KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils)
+# What bench/run and bench/profile need beyond both: a virtual X server to time the start-up
+# to a really shown window, and perf for the profiles.
+KANSU_BENCH_PACKAGES=(xvfb linux-perf)
 # scripts/screenshot: an X server without a screen, a pointer to drive the window, a capture.
 KANSU_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
 # scripts/package: dpkg-shlibdeps for the .deb's library dependencies, the menu entry's check.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
@@ -37,6 +38,9 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // Ties the window to its menu entry, so that window lists show the program's own icon.
+  QGuiApplication::setDesktopFileName("kansu");
+  QApplication::setWindowIcon(QIcon::fromTheme("kansu"));
   kansu::InstallFontSubstitutes();
 
   const std::shared_ptr<const kansu::Font> font = LoadPrintingFont();

@@ -1,6 +1,13 @@
 # Puts the program into the page: kansu.html alone, and site/ with its manifest and worker.
 file(READ ${SHELL} page)
 file(READ ${PROGRAM} program)
+# The page carries the font it prints with, so it carries the font's licence too.
+set(licence "")
+if(EXISTS ${FONT_LICENSE})
+  file(READ ${FONT_LICENSE} licence)
+  set(licence "<!--\nThe page embeds IPAPGothic (IPA P ゴシック), under this licence:\n\n${licence}-->")
+endif()
+string(REPLACE "<!--FONT-LICENSE-->" "${licence}" page "${page}")
 # The program goes in last, so that nothing in it is taken for a placeholder.
 string(REPLACE "<!--MANIFEST-->" "" single "${page}")
 string(REPLACE "<!--SERVICE-WORKER-->" "" single "${single}")
