@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -53,6 +55,24 @@ void RunningForm::TypeInto(ComboBox& box, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
+}
+
+namespace {
+
+void PasteInto(QLineEdit* edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+void RunningForm::Paste(TextBox& box, const QString& text) {
+  PasteInto(qobject_cast<QLineEdit*>(WidgetOf(box)), text);
+}
+
+void RunningForm::Paste(ComboBox& box, const QString& text) {
+  PasteInto(qobject_cast<QComboBox*>(WidgetOf(box))->lineEdit(), text);
 }
 
 void RunningForm::Drag(QPointF from, QPointF to, Qt::MouseButton button) {

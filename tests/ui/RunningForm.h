@@ -31,6 +31,10 @@ class RunningForm {
   void Toggle(CheckBox& box);
   void TypeInto(TextBox& box, const QString& text);
   void TypeInto(ComboBox& box, const QString& text);
+  // Replaces the box's text by pasting (Ctrl+V) from the clipboard: for a long text, or one
+  // the keyboard has no keys for.
+  void Paste(TextBox& box, const QString& text);
+  void Paste(ComboBox& box, const QString& text);
   // Press at one board pixel, move to another and release there (the mouse grab is real).
   void Drag(QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton);
 
