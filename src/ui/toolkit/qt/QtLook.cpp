@@ -12,10 +12,10 @@ void InstallFontSubstitutes() {
       {"MS PGothic", "IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP"});
 }
 
-QFont ControlFont(const FontSpec& spec) {
+QFont ControlFont(const FontSpec& wanted) {
   QFont font(QString::fromUtf8(kFontFamily));
-  font.setPixelSize(PointsToPixels(spec.points));
-  font.setBold(spec.bold);
+  font.setPixelSize(PointsToPixels(wanted.points));
+  font.setBold(wanted.bold);
   return font;
 }
 
