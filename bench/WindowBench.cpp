@@ -6,8 +6,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <chrono>
-#include <set>
 
 #include "model/BoardGeometry.h"
 
@@ -21,26 +22,27 @@ double MicrosecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// Counts the paint events delivered while it is installed, and to how many widgets.
-class PaintCounter : public QObject {
+// Notes every paint event delivered while it is installed.
+class PaintRecorder : public QObject {
  public:
-  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
-  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
-  int Events() const { return events_; }
-  int Widgets() const { return static_cast<int>(painted_.size()); }
+  explicit PaintRecorder(std::vector<StepRecord::Paint>& paints) : paints_(paints) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      ++events_;
-      painted_.insert(watched);
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      const QRect box = region.boundingRect();
+      paints_.push_back({watched->objectName().toStdString(), box.width(), box.height(),
+                         static_cast<int>(region.rectCount())});
     }
     return false;
   }
 
  private:
-  int events_ = 0;
-  std::set<QObject*> painted_;
+  std::vector<StepRecord::Paint>& paints_;
 };
 
 // With P at its end, back to the start through "最初に", untimed, so that every timed step is
@@ -52,20 +54,19 @@ void ReturnAtEnd(Form1& form) {
 }
 
 // Before timing: one step with its repaint, to see that processing events does deliver the
-// repaints of the board, the table box, the graph box and the window.
-void CountOneStepsPaints(Form1& form, StepRecord& record) {
+// repaints of the board, the table box and the graph box, and what they cover.
+void RecordOneStepsPaints(Form1& form, StepRecord& record) {
   ReturnAtEnd(form);
   LessonWindow::ProcessEvents();
-  PaintCounter counter;
+  record.paintsOfOneStep.clear();
+  PaintRecorder recorder(record.paintsOfOneStep);
   form.susumu_Click();
   LessonWindow::ProcessEvents();
-  record.paintEventsPerStep = counter.Events();
-  record.paintedWidgets = counter.Widgets();
 }
 
 void StepWithRepaint(benchmark::State& state, LessonWindow* window, StepRecord* record) {
   Form1& form = window->Form();
-  CountOneStepsPaints(form, *record);
+  RecordOneStepsPaints(form, *record);
   for (auto _ : state) {
     ReturnAtEnd(form);
     const Clock::time_point start = Clock::now();

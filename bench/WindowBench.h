@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "support/LessonWindow.h"
@@ -11,8 +12,13 @@ namespace kansu::bench {
 struct StepRecord {
   std::vector<double> withRepaintUs;  // the "出す" handler, then the repaints it asked for
   std::vector<double> handlerOnlyUs;  // the handler alone; its repaints follow untimed
-  int paintEventsPerStep = 0;         // paint events that one step's repaint delivered
-  int paintedWidgets = 0;             // how many different widgets they went to
+  // What one step's repaint painted: each paint event's widget, the bounding box of the region
+  // it repainted (pixels) and how many rectangles that region was made of.
+  struct Paint {
+    std::string widget;
+    int width = 0, height = 0, rectangles = 0;
+  };
+  std::vector<Paint> paintsOfOneStep;
 };
 
 // The step benchmarks on the shown lesson window; both live until the benchmarks have run.

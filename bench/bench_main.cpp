@@ -68,11 +68,18 @@ void WriteSummary(const std::string& path, const MedianKeeper& medians, const St
   std::fprintf(out, "\n");
   std::fprintf(out,
                "Steps timed: %zu with their repaint (10 %%: %.1f µs, 90 %%: %.1f µs), %zu of "
-               "the handler alone (median %.1f µs, so the repaint takes about %.1f µs). One "
-               "step's repaint delivered %d paint events to %d widgets.\n\n",
+               "the handler alone (median %.1f µs, so the repaint takes about %.1f µs).\n\n",
                steps.withRepaintUs.size(), Quantile(steps.withRepaintUs, 0.1),
                Quantile(steps.withRepaintUs, 0.9), steps.handlerOnlyUs.size(), handlerUs,
-               stepUs - handlerUs, steps.paintEventsPerStep, steps.paintedWidgets);
+               stepUs - handlerUs);
+  std::fprintf(out, "The paint events of one step's repaint, in the order delivered:\n\n");
+  std::fprintf(out, "| widget | region repainted (bounding box) | rectangles in the region |\n");
+  std::fprintf(out, "|---|---|---|\n");
+  for (const StepRecord::Paint& paint : steps.paintsOfOneStep) {
+    std::fprintf(out, "| %s | %d × %d px | %d |\n", paint.widget.c_str(), paint.width, paint.height,
+                 paint.rectangles);
+  }
+  std::fprintf(out, "\n");
   std::fprintf(out, "| benchmark | median of the repetitions' means |\n|---|---|\n");
   for (const auto& [name, us] : medians.All()) {
     std::fprintf(out, "| `%s` | %.2f µs |\n", name.c_str(), us);
