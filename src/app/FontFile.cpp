@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace kansu {
@@ -50,11 +49,13 @@ bool FindJapaneseFont(FontFile& font, std::string& error) {
   for (const char* family : {"IPAPGothic", "IPAGothic", "IPAexGothic"}) {
     const std::string path = FileOfFamily(family);
     if (path.empty()) continue;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) continue;
-    if (bytes.empty()) continue;
+    // Read in one go: the font is several megabytes.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) continue;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
     font.path = path;
     font.bytes = std::move(bytes);
     return true;

@@ -27,9 +27,10 @@ struct PixelRect {
 
 // The pixels of one picture box's kept image, row by row from the top.
 //
-// A pixel is stored as 0xFFBBGGRR: the colour with an opaque alpha byte above it. In memory on
-// a little-endian machine that is the byte order R, G, B, 255, which a Qt image
-// (Format_RGBX8888) and a browser canvas (ImageData) both take as it is, without conversion.
+// A pixel is stored as 0xFFRRGGBB, an opaque alpha byte above red, green and blue: the format
+// the desktop's images use (Qt's Format_RGB32), so the window shows a kept image without
+// converting it. The browser's canvas wants R, G, B, A bytes; the page converts just the part
+// that changed (see ToRgba).
 class PixelImage {
  public:
   using Pixel = std::uint32_t;
@@ -39,8 +40,12 @@ class PixelImage {
         height_(std::max(height, 0)),
         pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
 
-  static constexpr Pixel ToPixel(Colour colour) { return (colour & 0xFFFFFFu) | 0xFF000000u; }
-  static constexpr Colour ToColour(Pixel pixel) { return pixel & 0xFFFFFFu; }
+  static constexpr Pixel ToPixel(Colour colour) {
+    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+  }
+  static constexpr Colour ToColour(Pixel pixel) {
+    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -61,6 +66,23 @@ class PixelImage {
   void Fill(Pixel pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
 
   const Pixel* Data() const { return pixels_.data(); }
+
+  // The rectangle's pixels as R, G, B, A bytes, row by row, for a browser's canvas.
+  void ToRgba(const PixelRect& rect, std::vector<std::uint8_t>& out) const {
+    const PixelRect part = rect.Intersected(Bounds());
+    out.clear();
+    if (part.Empty()) return;
+    out.reserve(static_cast<std::size_t>(part.right - part.left) * (part.bottom - part.top) * 4);
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        const Pixel pixel = At(x, y);
+        out.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        out.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        out.push_back(static_cast<std::uint8_t>(pixel));
+        out.push_back(0xFF);
+      }
+    }
+  }
   Pixel* MutableData() { return pixels_.data(); }
   int BytesPerLine() const { return width_ * static_cast<int>(sizeof(Pixel)); }
 

@@ -3,16 +3,17 @@
 #include "app/FontFile.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace kansu {
 
 bool FindJapaneseFont(FontFile& font, std::string& error) {
   for (const char* path : {KANSU_FONT_PATH}) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (bytes.empty()) continue;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) continue;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
     font.path = path;
     font.bytes = std::move(bytes);
     return true;

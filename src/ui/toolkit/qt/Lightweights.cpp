@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "model/Int16.h"
 #include "ui/toolkit/LineControl.h"
@@ -14,12 +17,35 @@ namespace {
 
 int Whole(double pixels) { return static_cast<int>(RoundHalfEven(pixels)); }
 
+// A label's font and the size of its caption never change, and both are asked for at every
+// paint: made once for each kind of label.
+const QFont& CachedFont(const FontSpec& spec) {
+  static std::map<std::pair<double, bool>, QFont> fonts;
+  const auto key = std::make_pair(spec.points, spec.bold);
+  auto found = fonts.find(key);
+  if (found == fonts.end()) found = fonts.emplace(key, ControlFont(spec)).first;
+  return found->second;
+}
+
+QSize CaptionSize(const Label::Design& look) {
+  static std::map<std::tuple<std::string, double, bool>, QSize> sizes;
+  const auto key = std::make_tuple(look.caption, look.font.points, look.font.bold);
+  auto found = sizes.find(key);
+  if (found == sizes.end()) {
+    const QFontMetrics metrics(CachedFont(look.font));
+    found = sizes.emplace(key, QSize(metrics.horizontalAdvance(ToQString(look.caption)),
+                                     metrics.height()))
+                .first;
+  }
+  return found->second;
+}
+
 void PaintLabel(QPainter& painter, const Label& label, QPoint origin) {
   if (!label.Visible()) return;
   const Label::Design& look = label.Look();
   const QRect rect = LabelRect(label).translated(origin);
   if (!look.transparent) painter.fillRect(rect, ToQColor(look.backColour));
-  painter.setFont(ControlFont(look.font));
+  painter.setFont(CachedFont(look.font));
   painter.setPen(ToQColor(look.foreColour));
   painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    ToQString(look.caption));
@@ -48,10 +74,7 @@ void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {
 QRect LabelRect(const Label& label) {
   const Label::Design& look = label.Look();
   QSize size(Whole(look.rect.width), Whole(look.rect.height));
-  if (look.autoSize) {
-    const QFontMetrics metrics(ControlFont(look.font));
-    size = QSize(metrics.horizontalAdvance(ToQString(look.caption)), metrics.height());
-  }
+  if (look.autoSize) size = CaptionSize(look);
   return QRect(QPoint(Whole(label.Left()), Whole(label.Top())), size);
 }
 

@@ -40,8 +40,9 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   setGeometry(QRect(qRound(rect.left), qRound(rect.top), qRound(rect.width), qRound(rect.height)));
 
   box_.Image().SetChangeListener([this](const PixelRect& changed) {
-    update(QRect(changed.left + kBorder, changed.top + kBorder, changed.right - changed.left,
-                 changed.bottom - changed.top));
+    pendingDirty_ |= QRect(changed.left + kBorder, changed.top + kBorder,
+                           changed.right - changed.left, changed.bottom - changed.top);
+    update(pendingDirty_);
   });
   for (Control* child : box.Children()) {
     if (!IsLightweight(*child)) continue;
@@ -53,6 +54,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  pendingDirty_ = QRect();
   QPainter painter(this);
   painter.setClipRegion(event->region());
 
@@ -69,7 +71,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
 
   const PixelImage& image = box_.Image().Image();
   const QImage kept(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
-                    image.BytesPerLine(), QImage::Format_RGBX8888);
+                    image.BytesPerLine(), QImage::Format_RGB32);
   const QPoint origin(kBorder, kBorder);
   painter.setClipRect(QRect(origin, kept.size()), Qt::IntersectClip);
   painter.drawImage(origin, kept);

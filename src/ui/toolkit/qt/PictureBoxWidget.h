@@ -31,6 +31,10 @@ class PictureBoxWidget : public QWidget {
 
   PictureBox& box_;
   EventLoop& loop_;
+  // What has changed since the last paint, in the widget's pixels. Asking for one growing
+  // rectangle keeps the region to repaint a single rectangle, where a step's hundreds of
+  // small drawings would make it a region of hundreds.
+  QRect pendingDirty_;
   std::vector<std::unique_ptr<ObserverLink>> links_;
 };
 

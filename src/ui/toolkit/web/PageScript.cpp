@@ -51,12 +51,11 @@ EM_JS(void, kansu_listen_pointer, (int id), {
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 });
 
-EM_JS(void, kansu_blit, (int id, const uint8_t* pixels, int width, int height, int left, int top,
-                         int right, int bottom), {
+EM_JS(void, kansu_blit, (int id, const uint8_t* rgba, int left, int top, int width, int height), {
   const canvas = document.getElementById('k' + id);
-  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
                               width, height);
-  canvas.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+  canvas.getContext('2d').putImageData(image, left, top);
 });
 
 EM_JS(void, kansu_fit, (), {

@@ -9,9 +9,8 @@ void kansu_listen_click(int id);
 void kansu_listen_check(int id);
 void kansu_listen_text(int id);
 void kansu_listen_pointer(int id);
-// Copies the changed rectangle of a picture box's image (RGBA bytes) to its canvas.
-void kansu_blit(int id, const std::uint8_t* pixels, int width, int height, int left, int top,
-                int right, int bottom);
+// Puts a changed rectangle of a picture box's image (R, G, B, A bytes, row by row) on its canvas.
+void kansu_blit(int id, const std::uint8_t* rgba, int left, int top, int width, int height);
 // Scales the form to fit the browser's window, keeping its proportions.
 void kansu_fit();
 // Makes the font the program prints with the page's font too.

@@ -345,9 +345,12 @@ void WebForm::Present() {
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();
-    kansu_blit(canvas.id, reinterpret_cast<const std::uint8_t*>(image.Data()), image.Width(),
-               image.Height(), canvas.dirty.left, canvas.dirty.top, canvas.dirty.right,
-               canvas.dirty.bottom);
+    const PixelRect part = canvas.dirty.Intersected(image.Bounds());
+    image.ToRgba(part, rgba_);
+    if (!rgba_.empty()) {
+      kansu_blit(canvas.id, rgba_.data(), part.left, part.top, part.right - part.left,
+                 part.bottom - part.top);
+    }
     canvas.dirty = {};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,7 @@ class WebForm {
   emscripten::val form_;
   std::vector<std::unique_ptr<ControlObserver>> observers_;
   std::vector<Canvas> canvases_;
+  std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
 
 }  // namespace kansu
