@@ -1,5 +1,6 @@
 #include "board/FloodFill.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +13,8 @@ void FloodFillScratch::Begin(std::size_t pixels) {
   }
 }
 
-PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border,
-                            PixelImage::Pixel fill, FloodFillScratch& scratch) {
+PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border, PixelImage::Pixel fill,
+                            FloodFillScratch& scratch) {
   const PixelImage::Pixel borderPixel = PixelImage::ToPixel(border);
   if (!image.Contains(x, y) || image.At(x, y) == borderPixel) return {};
 
@@ -44,11 +45,18 @@ PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border,
     int right = seed.x;
     while (right + 1 < width && open(row + right + 1)) ++right;
 
+    int firstChanged = right + 1;
+    int lastChanged = left - 1;
     for (int px = left; px <= right; ++px) {
       marks[row + px] = visited;
+      if (pixels[row + px] == fill) continue;
       pixels[row + px] = fill;
+      firstChanged = std::min(firstChanged, px);
+      lastChanged = px;
     }
-    changed = changed.United(PixelRect{left, seed.y, right + 1, seed.y + 1});
+    if (firstChanged <= lastChanged) {
+      changed = changed.United(PixelRect{firstChanged, seed.y, lastChanged + 1, seed.y + 1});
+    }
 
     for (const int neighbour : {seed.y - 1, seed.y + 1}) {
       if (neighbour < 0 || neighbour >= height) continue;

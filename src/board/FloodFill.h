@@ -29,7 +29,7 @@ class FloodFillScratch {
 // The region is walked apart from the painting (a mask records what has been visited), so a
 // fill colour that equals the border colour, or one already in the region, changes nothing
 // about which pixels are reached.
-PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border,
-                            PixelImage::Pixel fill, FloodFillScratch& scratch);
+PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border, PixelImage::Pixel fill,
+                            FloodFillScratch& scratch);
 
 }  // namespace kansu

@@ -124,13 +124,15 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
           PixelRect{left, top, left + bitmap.width, top + bitmap.height}.Intersected(
               image.Bounds());
       for (int py = area.top; py < area.bottom; ++py) {
-        const unsigned char* row = &bitmap.coverage[static_cast<std::size_t>(py - top) *
-                                                    bitmap.width];
+        const unsigned char* row =
+            &bitmap.coverage[static_cast<std::size_t>(py - top) * bitmap.width];
         for (int px = area.left; px < area.right; ++px) {
-          if (row[px - left] >= kCoverageThreshold) image.Set(px, py, pixel);
+          // Only what really changes counts: a reprint in the same place changes nothing.
+          if (row[px - left] >= kCoverageThreshold && image.Change(px, py, pixel)) {
+            changed = changed.United(PixelRect{px, py, px + 1, py + 1});
+          }
         }
       }
-      changed = changed.United(area);
     }
     pen += impl_->Advance(glyph, emPixels);
     // Past the right edge nothing more can show; stop rather than walk a huge text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "board/Colour.h"
@@ -56,14 +57,48 @@ class PixelImage {
   Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
   void Set(int x, int y, Pixel pixel) { pixels_[Index(x, y)] = pixel; }
 
-  // Sets every pixel of the rectangle that lies inside the image.
-  void FillRect(PixelRect rect, Pixel pixel) {
+  // Sets every pixel of the rectangle that lies inside the image. Returns the part that really
+  // changed (pixels that already had the colour are no change), so that the window repaints
+  // only what the pupil can see change.
+  PixelRect FillRect(PixelRect rect, Pixel pixel) {
     rect = rect.Intersected(Bounds());
+    int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     for (int y = rect.top; y < rect.bottom; ++y) {
-      std::fill_n(pixels_.begin() + Index(rect.left, y), rect.right - rect.left, pixel);
+      Pixel* row = &pixels_[Index(0, y)];
+      for (int x = rect.left; x < rect.right; ++x) {
+        if (row[x] == pixel) continue;
+        row[x] = pixel;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
     }
+    return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
   }
-  void Fill(Pixel pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+  // Sets one pixel; true when it changed.
+  bool Change(int x, int y, Pixel pixel) {
+    Pixel& at = pixels_[Index(x, y)];
+    if (at == pixel) return false;
+    at = pixel;
+    return true;
+  }
+  // Every pixel to one colour; returns the rows that changed, across the whole width. A row
+  // already all of that colour is told apart by one comparison of memory, as fast as filling.
+  PixelRect Fill(Pixel pixel) {
+    const std::vector<Pixel> plain(static_cast<std::size_t>(width_), pixel);
+    const std::size_t rowBytes = plain.size() * sizeof(Pixel);
+    int top = height_;
+    int bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+      Pixel* row = &pixels_[Index(0, y)];
+      if (std::memcmp(row, plain.data(), rowBytes) == 0) continue;
+      std::fill_n(row, width_, pixel);
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+    return top < bottom ? PixelRect{0, top, width_, bottom} : PixelRect{};
+  }
 
   const Pixel* Data() const { return pixels_.data(); }
 

@@ -26,15 +26,12 @@ class PenStamper {
 
   void At(int x, int y) {
     if (penWidth_ == 1) {
-      if (!image_.Contains(x, y)) return;
-      image_.Set(x, y, pixel_);
-      changed_ = changed_.United(PixelRect{x, y, x + 1, y + 1});
+      if (image_.Contains(x, y) && image_.Change(x, y, pixel_)) {
+        changed_ = changed_.United(PixelRect{x, y, x + 1, y + 1});
+      }
       return;
     }
-    const PixelRect rect = PenRect(x, y, penWidth_).Intersected(image_.Bounds());
-    if (rect.Empty()) return;
-    image_.FillRect(rect, pixel_);
-    changed_ = changed_.United(rect);
+    changed_ = changed_.United(image_.FillRect(PenRect(x, y, penWidth_), pixel_));
   }
 
   int PenWidth() const { return penWidth_; }
@@ -155,7 +152,15 @@ PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2
   if (!inside(x1, y1) || !inside(x2, y2)) {
     if (!ClipSegment(x1, y1, x2, y2, left, top, right, bottom)) return {};
   }
-  WalkLine(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2), [&](int x, int y) { pen.At(x, y); });
+  const int px1 = ToPixel(x1), py1 = ToPixel(y1), px2 = ToPixel(x2), py2 = ToPixel(y2);
+  if (px1 == px2 || py1 == py2) {
+    // Level and upright lines, most of what the program draws: the pen's squares along them
+    // make one rectangle.
+    const PixelRect first = PenRect(std::min(px1, px2), std::min(py1, py2), pen.PenWidth());
+    const PixelRect last = PenRect(std::max(px1, px2), std::max(py1, py2), pen.PenWidth());
+    return image.FillRect(first.United(last), pixel);
+  }
+  WalkLine(px1, py1, px2, py2, [&](int x, int y) { pen.At(x, y); });
   return pen.Changed();
 }
 

@@ -29,10 +29,10 @@ long Surface::Point(int x, int y) const {
 }
 
 void Surface::Cls() {
-  image_.Fill(PixelImage::ToPixel(backColour_));
+  const PixelRect changed = image_.Fill(PixelImage::ToPixel(backColour_));
   currentX_ = 0;
   currentY_ = 0;
-  Changed(image_.Bounds());
+  Changed(changed);
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2) {
@@ -75,8 +75,7 @@ void Surface::PrintNumber(double value) { Print(NumberText(value) + " "); }
 
 void Surface::FloodFill(int x, int y, Colour border) {
   if (fillStyle_ != kansu::FillStyle::Solid) return;
-  Changed(FloodFillToBorder(image_, x, y, border, PixelImage::ToPixel(fillColour_),
-                            fillScratch_));
+  Changed(FloodFillToBorder(image_, x, y, border, PixelImage::ToPixel(fillColour_), fillScratch_));
 }
 
 void Surface::Changed(const PixelRect& rect) {

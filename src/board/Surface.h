@@ -60,11 +60,11 @@ class Surface {
   void Cls();
 
   // Lines with a pen of DrawWidth pixels; the end point becomes the current position.
-  void Line(double x1, double y1, double x2, double y2);              // in ForeColor
+  void Line(double x1, double y1, double x2, double y2);  // in ForeColor
   void Line(double x1, double y1, double x2, double y2, Colour colour);
-  void LineStep(double x1, double y1, double dx, double dy);          // to (x1 + dx, y1 + dy)
+  void LineStep(double x1, double y1, double dx, double dy);  // to (x1 + dx, y1 + dy)
   void LineStep(double x1, double y1, double dx, double dy, Colour colour);
-  void LineTo(double x2, double y2);                                  // from the current position
+  void LineTo(double x2, double y2);  // from the current position
 
   // An open arc in ForeColor, counter-clockwise from startAngle to endAngle (radians; 0 points
   // to +x, π/2 straight up). The angles are single precision, as the program passes them.

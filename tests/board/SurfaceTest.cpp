@@ -104,10 +104,15 @@ TEST(Surface, ReportsEveryChangeWithItsRectangle) {
   EXPECT_EQ(reported.right, 31);
   EXPECT_EQ(reported.bottom, 21);
   surface.Line(-100, -100, -50, -50);  // off the image: nothing changed, nothing reported
+  surface.Line(10, 20, 30, 20);        // the same line again changes no pixel
   EXPECT_EQ(reports, 1);
+  surface.Cls();  // what changes is the rows where the line was
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(reported.top, 19);
+  EXPECT_EQ(reported.bottom, 21);
+  EXPECT_EQ(reported.right, 50);
   surface.Cls();
   EXPECT_EQ(reports, 2);
-  EXPECT_EQ(reported.right, 50);
 }
 
 TEST(SurfacePrint, PlacesTheCharacterCellAtTheCurrentPositionInTheExactColour) {

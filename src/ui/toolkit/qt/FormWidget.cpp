@@ -30,7 +30,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.fillRect(rect(), ToQColor(window_.Look().backColour));
-  PaintLightweights(painter, window_.Children(), QPoint(0, 0));
+  PaintLightweights(painter, window_.Children(), QPoint(0, 0), event->rect());
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

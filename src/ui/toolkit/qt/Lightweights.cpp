@@ -33,8 +33,9 @@ QSize CaptionSize(const Label::Design& look) {
   auto found = sizes.find(key);
   if (found == sizes.end()) {
     const QFontMetrics metrics(CachedFont(look.font));
-    found = sizes.emplace(key, QSize(metrics.horizontalAdvance(ToQString(look.caption)),
-                                     metrics.height()))
+    found = sizes
+                .emplace(key, QSize(metrics.horizontalAdvance(ToQString(look.caption)),
+                                    metrics.height()))
                 .first;
   }
   return found->second;
@@ -87,11 +88,32 @@ QRect ShapeCircleRect(const Shape& shape) {
                Whole(shape.Top()) + (height - diameter) / 2, diameter, diameter);
 }
 
-void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin) {
+QRect LightweightRect(const Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(control);
+      return label.Visible() ? LabelRect(label) : QRect();
+    }
+    case ControlKind::Line: {
+      const LineControl::Design& look = static_cast<const LineControl&>(control).Look();
+      // The pen's round ends reach half its width past the end points.
+      const int reach = std::max(look.width, 1) / 2 + 1;
+      return QRect(QPoint(Whole(std::min(look.x1, look.x2)), Whole(std::min(look.y1, look.y2))),
+                   QPoint(Whole(std::max(look.x1, look.x2)), Whole(std::max(look.y1, look.y2))))
+          .adjusted(-reach, -reach, reach, reach);
+    }
+    case ControlKind::Shape: return ShapeCircleRect(static_cast<const Shape&>(control));
+    default: return QRect();
+  }
+}
+
+void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin,
+                       const QRect& area) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   // Created first means on top, so paint from the last one back.
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Control& child = **it;
+    if (!area.intersects(LightweightRect(child).translated(origin))) continue;
     switch (child.Kind()) {
       case ControlKind::Label: PaintLabel(painter, static_cast<const Label&>(child), origin); break;
       case ControlKind::Line:

@@ -21,8 +21,13 @@ QRect LabelRect(const Label& label);
 // Where the shape's circle is: its diameter the smaller side of its box, centred in it.
 QRect ShapeCircleRect(const Shape& shape);
 
-// Paints the lightweight controls among `children`, the one created first on top, with the
-// container's pixel (0, 0) at `origin`.
-void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin);
+// Where a label, line control or shape paints, in the container's pixels; empty for a hidden
+// label and for any other kind of control.
+QRect LightweightRect(const Control& control);
+
+// Paints those of the lightweight controls among `children` that reach into `area`, the one
+// created first on top, with the container's pixel (0, 0) at `origin`.
+void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin,
+                       const QRect& area);
 
 }  // namespace kansu

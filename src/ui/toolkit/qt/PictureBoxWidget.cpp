@@ -44,10 +44,20 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
                            changed.right - changed.left, changed.bottom - changed.top);
     update(pendingDirty_);
   });
+  // A label, line or shape that moves or hides repaints where it was and where it now is.
   for (Control* child : box.Children()) {
     if (!IsLightweight(*child)) continue;
+    const QPoint origin(kBorder, kBorder);
+    painted_[child] = LightweightRect(*child).translated(origin);
+    const auto moved = [this, child, origin] {
+      QRect& was = painted_[child];
+      const QRect now = LightweightRect(*child).translated(origin);
+      const QRect both = was | now;
+      was = now;
+      return both;
+    };
     links_.push_back(std::make_unique<ObserverLink>(
-        *child, [this] { update(); }, [this] { repaint(); }));
+        *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
   }
 }
 
@@ -75,7 +85,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const QPoint origin(kBorder, kBorder);
   painter.setClipRect(QRect(origin, kept.size()), Qt::IntersectClip);
   painter.drawImage(origin, kept);
-  PaintLightweights(painter, box_.Children(), origin);
+  PaintLightweights(painter, box_.Children(), origin, event->rect());
 }
 
 MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedButton) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ class PictureBoxWidget : public QWidget {
   // small drawings would make it a region of hundreds.
   QRect pendingDirty_;
   std::vector<std::unique_ptr<ObserverLink>> links_;
+  std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
 };
 
 }  // namespace kansu
