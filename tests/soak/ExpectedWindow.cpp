@@ -36,19 +36,17 @@ void ExpectedWindow::Click(const std::string& button) {
   if (button == "susumu") {
     if (steps_ < kLastStep) {
       ++steps_;
-      StepWritten();
+      Stepped();
     }
   } else if (button == "modoru") {
     if (steps_ > 0) {
       --steps_;
-      StepWritten();
+      Stepped();
     }
   } else if (button == "Command2") {
     BackToStart();
   } else if (button == "Command1") {
-    cells_ = {};
-    dragKind_ = 0;
-    BackToStart();
+    InitialScreen();
   } else if (button == "tomeru") {
     stopAsked_ = true;
   } else if (button == "jidou" && running_) {
@@ -101,14 +99,14 @@ bool ExpectedWindow::Release(double x, double y) {
 }
 
 void ExpectedWindow::RunStarts() {
-  if (steps_ == kLastStep) Click("Command1");  // from the end, the initial screen first
+  if (steps_ == kLastStep) InitialScreen();  // from the end, the initial screen first
   running_ = true;
   stopAsked_ = false;
 }
 
 void ExpectedWindow::RunSteps() {
   ++steps_;
-  StepWritten();
+  Stepped();
 }
 
 void ExpectedWindow::RunEnds() {
@@ -116,15 +114,33 @@ void ExpectedWindow::RunEnds() {
   // watch them in; after a stop it makes no further step.
   if (!stopAsked_ && steps_ < kLastStep) {
     steps_ = kLastStep;
-    StepWritten();
+    Stepped();
   }
   running_ = false;
   stopAsked_ = false;
 }
 
+void ExpectedWindow::Toggle(int check) {
+  ticked_[check - 1] = !ticked_[check - 1];
+  if (check == 4) barShown_ = ticked_[3];  // laid from B to P at once, or parked
+}
+
 void ExpectedWindow::BackToStart() {
   steps_ = 0;
-  StepWritten();
+  Stepped();
+}
+
+void ExpectedWindow::InitialScreen() {
+  cells_ = {};
+  dragKind_ = 0;
+  steps_ = 0;
+  typedReadOut_.reset();
+  barShown_ = false;
+}
+
+void ExpectedWindow::Stepped() {
+  typedReadOut_.reset();
+  if (ticked_[3]) barShown_ = true;
 }
 
 std::string ExpectedWindow::ReadOut(int steps) {

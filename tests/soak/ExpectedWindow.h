@@ -26,13 +26,15 @@ class ExpectedWindow {
   // What the pupil typed into the read-out, while no step of the program has written it since.
   const std::optional<std::string>& TypedReadOut() const { return typedReadOut_; }
   int DragKind() const { return dragKind_; }
+  // The red bar BP lies on the base line from B to P; otherwise it is parked below the board.
+  bool BarShown() const { return barShown_; }
 
   // Whether a click on the button of this name acts, by the rule of the running lesson.
   bool Enabled(const std::string& button) const;
 
   // The effect of a click on a button that is enabled.
   void Click(const std::string& button);
-  void Toggle(int check) { ticked_[check - 1] = !ticked_[check - 1]; }
+  void Toggle(int check);
   void TypedIntoReadOut(std::string text) { typedReadOut_ = std::move(text); }
   void Press(double x, double y);
   // True when the release dropped the piece (or threw it away) and so returned P to its start.
@@ -50,7 +52,9 @@ class ExpectedWindow {
 
  private:
   void BackToStart();
-  void StepWritten() { typedReadOut_.reset(); }
+  void InitialScreen();
+  // A step of the program writes the read-out and, with Check4 ticked, lays the red bar.
+  void Stepped();
 
   int steps_ = 0;
   std::array<int, 3> cells_{};
@@ -58,6 +62,7 @@ class ExpectedWindow {
   bool running_ = false;
   bool stopAsked_ = false;
   std::optional<std::string> typedReadOut_;
+  bool barShown_ = false;  // the initial screen parks it
   int dragKind_ = 0;
   bool dragFromCell_ = false;
   int dragCell_ = 0;

@@ -114,8 +114,8 @@ class JournalReader {
       Expect('"');
       std::string piece;
       while (Peek() != '"') {
-        if (at_ >= text_.size()) Fail("unterminated text");
         if (Peek() == '\\') ++at_;
+        if (at_ >= text_.size()) Fail("unterminated text");
         piece += text_[at_++];
       }
       ++at_;
@@ -154,7 +154,8 @@ class JournalReader {
   void Pauses(PupilAction& run) {
     Expect('{');
     for (;;) {
-      if (!SkipBlanks()) Fail("unterminated run");
+      // A journal written out while a run was still going on ends inside it.
+      if (!SkipBlanks()) return;
       if (Peek() == '}') {
         ++at_;
         return;

@@ -81,8 +81,8 @@ std::optional<std::string> PupilDriver::Run() {
     tally_.secondsByKind[kind] +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Between the pupil's actions the window handles its own events (repaints), as the
-    // program's event loop would; every second time is enough to paint every kind of state
-    // and saves a fifth of the soak's time.
+    // program's event loop would. Every second time still paints every kind of state, and
+    // halves the fifth of the soak's time that painting takes.
     if (tally_.actions % 2 == 0) QCoreApplication::processEvents();
   }
   return fault_;
@@ -270,6 +270,32 @@ std::vector<std::string> PupilDriver::Mismatches() {
   } else if (onPath && readOut != ExpectedWindow::ReadOut(static_cast<int>(k))) {
     out.push_back("the read-out shows " + QuoteText(readOut) + " for px = " + Number(s.px) +
                   ", not " + QuoteText(ExpectedWindow::ReadOut(static_cast<int>(k))));
+  }
+
+  // The marks that follow P: the letter, the red dot, the "χcm" label while P is out, and the
+  // red bar on the base line from B to P or parked below the board.
+  if (form_.Label4(8).Left() != s.px - 18 || form_.Shape1().Left() != s.px - 4) {
+    out.push_back("\"Ｐ\" at " + Number(form_.Label4(8).Left()) + " and the red dot at " +
+                  Number(form_.Shape1().Left()) + " for px = " + Number(s.px));
+  }
+  const Label& distance = form_.Label4(6);
+  if (distance.Visible() != (s.px < 310)) {
+    out.push_back(std::string("the \"χcm\" label ") + (distance.Visible() ? "shown" : "hidden") +
+                  " for px = " + Number(s.px));
+  } else if (distance.Visible() && (distance.Left() != (s.px + 310) / 2 - 22 ||
+                                    distance.Top() != (s.px > 260 ? 300 : 270))) {
+    out.push_back("the \"χcm\" label at " + Number(distance.Left()) + ", " +
+                  Number(distance.Top()) + " for px = " + Number(s.px));
+  }
+  const LineControl& bar = form_.Line5(4);
+  if (expected_.BarShown()) {
+    if (bar.X1() != 310 || bar.Y1() != 270 || bar.X2() != s.px || bar.Y2() != 270) {
+      out.push_back("the red bar from " + Number(bar.X1()) + "," + Number(bar.Y1()) + " to " +
+                    Number(bar.X2()) + "," + Number(bar.Y2()) + ", not from B to P");
+    }
+  } else if (bar.Y1() != 800 || bar.Y2() != 800) {
+    out.push_back("the red bar at y = " + Number(bar.Y1()) + " and " + Number(bar.Y2()) +
+                  ", not parked below the board");
   }
 
   // The cells, and no drag left over.

@@ -106,7 +106,11 @@ PupilAction RandomPupil::Drag() {
                   : button < 85 ? PupilAction::Button::Right
                                 : PupilAction::Button::Middle;
   action.path.push_back(PressPoint());
-  for (int moves = Below(4); moves > 0; --moves) action.path.push_back(AnyPoint());
+  // Every move over the palette band repaints the board at once, so moves are few.
+  const int roll = Below(100);
+  for (int moves = roll < 40 ? 0 : roll < 75 ? 1 : 2; moves > 0; --moves) {
+    action.path.push_back(AnyPoint());
+  }
   action.path.push_back(ReleasePoint());
   return action;
 }
