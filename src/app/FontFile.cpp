@@ -1,8 +1,11 @@
 #include "app/FontFile.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 
 namespace kansu {
@@ -39,6 +42,25 @@ std::string FileOfFamily(const char* family) {
   return reinterpret_cast<const char*>(file);
 }
 
+// The file mapped read-only: the pages the program's text needs are read in when it first
+// draws them, the rest of the several megabytes stays on disk.
+FontBytes MapFile(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return {};
+  struct stat status {};
+  void* mapping = MAP_FAILED;
+  if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+    mapping = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                   descriptor, 0);
+  }
+  close(descriptor);
+  if (mapping == MAP_FAILED) return {};
+  const auto size = static_cast<std::size_t>(status.st_size);
+  std::shared_ptr<const void> owner(mapping,
+                                    [size](const void* p) { munmap(const_cast<void*>(p), size); });
+  return FontBytes(static_cast<const unsigned char*>(mapping), size, std::move(owner));
+}
+
 }  // namespace
 
 bool FindJapaneseFont(FontFile& font, std::string& error) {
@@ -49,13 +71,8 @@ bool FindJapaneseFont(FontFile& font, std::string& error) {
   for (const char* family : {"IPAPGothic", "IPAGothic", "IPAexGothic"}) {
     const std::string path = FileOfFamily(family);
     if (path.empty()) continue;
-    // Read in one go: the font is several megabytes.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in.tellg();
-    if (!in || size <= 0) continue;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
+    FontBytes bytes = MapFile(path);
+    if (bytes.empty()) continue;
     font.path = path;
     font.bytes = std::move(bytes);
     return true;

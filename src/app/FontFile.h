@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "board/FontBytes.h"
 
 namespace kansu {
 
 // The Japanese font the picture boxes print with, found through fontconfig.
 struct FontFile {
   std::string path;
-  std::vector<unsigned char> bytes;
+  FontBytes bytes;
 };
 
 // The Debian package that provides the font, for the message when it is missing.

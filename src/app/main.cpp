@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 
@@ -40,7 +41,6 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // Ties the window to its menu entry, so that window lists show the program's own icon.
   QGuiApplication::setDesktopFileName("kansu");
-  QApplication::setWindowIcon(QIcon::fromTheme("kansu"));
   kansu::InstallFontSubstitutes();
 
   const std::shared_ptr<const kansu::Font> font = LoadPrintingFont();
@@ -51,5 +51,7 @@ int main(int argc, char* argv[]) {
   kansu::QtForm view(form.form(), loop);
   form.Form_Load();
   view.Widget().show();
+  // Finding the icon searches the icon themes; the window need not wait for it.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme("kansu")); });
   return application.exec();
 }

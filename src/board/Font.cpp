@@ -27,7 +27,7 @@ int SizeKey(double emPixels) { return static_cast<int>(std::lround(emPixels * 64
 }  // namespace
 
 struct Font::Impl {
-  std::vector<unsigned char> bytes;
+  FontBytes bytes;
   stbtt_fontinfo info{};
   int ascent = 0;   // font units
   int descent = 0;  // font units, negative
@@ -70,7 +70,7 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-std::shared_ptr<const Font> Font::Load(std::vector<unsigned char> bytes, std::string* error) {
+std::shared_ptr<const Font> Font::Load(FontBytes bytes, std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->bytes = std::move(bytes);
   const auto fail = [&](const char* reason) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/FontBytes.h"
 #include "board/PixelImage.h"
 
 namespace kansu {
@@ -22,7 +23,7 @@ class Font {
  public:
   // The font in `bytes` (a .ttf, or the first font of a .ttc), or null with the reason in
   // `error` when the bytes hold no usable font.
-  static std::shared_ptr<const Font> Load(std::vector<unsigned char> bytes, std::string* error);
+  static std::shared_ptr<const Font> Load(FontBytes bytes, std::string* error);
 
   ~Font();
   Font(const Font&) = delete;

@@ -15,7 +15,7 @@ bool FindJapaneseFont(FontFile& font, std::string& error) {
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
     font.path = path;
-    font.bytes = std::move(bytes);
+    font.bytes = FontBytes::FromVector(std::move(bytes));
     return true;
   }
   error = std::string("the Japanese font IPAPGothic is not in the program (Debian package ") +
