@@ -6,7 +6,7 @@
 
 #include "ui/toolkit/EventLoop.h"
 #include "ui/toolkit/Window.h"
-#include "ui/toolkit/qt/ObserverLink.h"
+#include "ui/toolkit/ObserverLink.h"
 
 namespace kansu {
 

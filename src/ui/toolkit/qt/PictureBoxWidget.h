@@ -7,7 +7,7 @@
 
 #include "ui/toolkit/EventLoop.h"
 #include "ui/toolkit/PictureBox.h"
-#include "ui/toolkit/qt/ObserverLink.h"
+#include "ui/toolkit/ObserverLink.h"
 
 namespace kansu {
 

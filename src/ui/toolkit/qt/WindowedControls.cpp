@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/toolkit/qt/ObserverLink.h"
+#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/qt/QtLook.h"
 
 namespace kansu {

@@ -10,6 +10,7 @@
 #include "ui/toolkit/CommandButton.h"
 #include "ui/toolkit/Label.h"
 #include "ui/toolkit/LineControl.h"
+#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Shape.h"
 #include "ui/toolkit/TextBox.h"
 #include "ui/toolkit/Twips.h"
@@ -20,21 +21,6 @@ namespace kansu {
 using emscripten::val;
 
 namespace {
-
-// Calls back when a control changes, for as long as the page shows it.
-class Link : public ControlObserver {
- public:
-  Link(Control& control, std::function<void()> changed)
-      : control_(control), changed_(std::move(changed)) {
-    control_.SetObserver(this);
-  }
-  ~Link() override { control_.SetObserver(nullptr); }
-  void ControlChanged() override { changed_(); }
-
- private:
-  Control& control_;
-  std::function<void()> changed_;
-};
 
 val Document() { return val::global("document"); }
 
@@ -130,7 +116,7 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
     kansu_fit();
   };
   resize();
-  observers_.push_back(std::make_unique<Link>(window_, resize));
+  observers_.push_back(std::make_unique<ObserverLink>(window_, resize));
 
   Build(window.Children(), form_, 0, 0);
 
@@ -207,7 +193,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
         SetStyle(element, "visibility", label.Visible() ? "visible" : "hidden");
       };
       show();
-      observers_.push_back(std::make_unique<Link>(label, show));
+      observers_.push_back(std::make_unique<ObserverLink>(label, show));
       return element;
     }
     case ControlKind::Line: {
@@ -219,7 +205,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       element.call<void>("setAttribute", std::string("stroke-width"), line.Look().width);
       ShowLine(element, line);
       observers_.push_back(
-          std::make_unique<Link>(line, [element, &line] { ShowLine(element, line); }));
+          std::make_unique<ObserverLink>(line, [element, &line] { ShowLine(element, line); }));
       return svg;
     }
     case ControlKind::Shape: {
@@ -231,7 +217,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       circle.call<void>("setAttribute", std::string("fill"), Css(shape.Look().fillColour));
       ShowShape(circle, shape);
       observers_.push_back(
-          std::make_unique<Link>(shape, [circle, &shape] { ShowShape(circle, shape); }));
+          std::make_unique<ObserverLink>(shape, [circle, &shape] { ShowShape(circle, shape); }));
       return svg;
     }
     case ControlKind::CommandButton: {
@@ -244,7 +230,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       SetStyle(element, "backgroundColor", Css(button.Look().backColour));
       auto show = [element, &button]() mutable { element.set("disabled", !button.Enabled()); };
       show();
-      observers_.push_back(std::make_unique<Link>(button, show));
+      observers_.push_back(std::make_unique<ObserverLink>(button, show));
       kansu_listen_click(id);
       return element;
     }
@@ -263,7 +249,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       caption.set("textContent", box.Look().caption);
       auto show = [input, &box]() mutable { input.set("checked", box.Ticked()); };
       show();
-      observers_.push_back(std::make_unique<Link>(box, show));
+      observers_.push_back(std::make_unique<ObserverLink>(box, show));
       kansu_listen_check(id);
       return label;
     }
@@ -283,7 +269,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       SetFont(input, combo.Look().font);
       auto show = [input, &combo]() mutable { input.set("value", combo.Text()); };
       show();
-      observers_.push_back(std::make_unique<Link>(combo, show));
+      observers_.push_back(std::make_unique<ObserverLink>(combo, show));
       kansu_listen_text(id);
       return input;
     }
@@ -297,7 +283,7 @@ val WebForm::Make(Control& control, val parent, int originX, int originY) {
       SetStyle(input, "textAlign", "center");
       auto show = [input, &text]() mutable { input.set("value", text.Text()); };
       show();
-      observers_.push_back(std::make_unique<Link>(text, show));
+      observers_.push_back(std::make_unique<ObserverLink>(text, show));
       kansu_listen_text(id);
       return input;
     }
