@@ -81,9 +81,8 @@ std::optional<std::string> PupilDriver::Run() {
     tally_.secondsByKind[kind] +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Between the pupil's actions the window handles its own events (repaints), as the
-    // program's event loop would. Every second time still paints every kind of state, and
-    // halves the fifth of the soak's time that painting takes.
-    if (tally_.actions % 2 == 0) QCoreApplication::processEvents();
+    // program's event loop does.
+    QCoreApplication::processEvents();
   }
   return fault_;
 }
@@ -149,6 +148,7 @@ void PupilDriver::Click(const std::string& name, bool inRun) {
     }
     return;
   }
+  if (name == "jidou") ++tally_.stopsWithdrawn;
   window_.Click(button);
   expected_.Click(name);
 }
@@ -211,6 +211,7 @@ void PupilDriver::AutoRun(const PupilAction& run) {
   pauseTicker_.stop();
   inRun_ = false;
   journal_.Add("}");
+  if (!expected_.StopAsked()) ++tally_.runsToTheEnd;
   expected_.RunEnds();
 }
 

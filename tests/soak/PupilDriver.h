@@ -26,6 +26,8 @@ class PupilDriver {
     int actions = 0;  // nested ones included
     int nested = 0;   // done in a run's pause
     int runs = 0;
+    int runsToTheEnd = 0;    // the others were stopped
+    int stopsWithdrawn = 0;  // "自    動" pressed again after "ストップ" in a run
     int pausesServed = 0;    // pauses of runs in which the pupil could act
     int disabledClicks = 0;  // clicks on a button while it was disabled
     int drops = 0;           // releases that put a piece in a cell or threw it away

@@ -27,75 +27,58 @@ std::optional<PupilAction> RandomPupil::Next() {
 }
 
 std::vector<PupilAction> RandomPupil::InPause() {
-  // Most pauses pass untouched; some hold a few actions.
+  // About half the pauses pass untouched; the others hold one to three actions.
   const int roll = Below(100);
-  int count = roll < 55 ? 0 : roll < 85 ? 1 : roll < 95 ? 2 : 3;
+  int count = roll < 45 ? 0 : roll < 80 ? 1 : roll < 92 ? 2 : 3;
   std::vector<PupilAction> actions;
   for (; count > 0 && left_ > 0; --count, --left_) actions.push_back(Any(/*inRun=*/true));
   return actions;
 }
 
 PupilAction RandomPupil::Any(bool inRun) {
-  PupilAction action;
-  const auto click = [&](const char* button) {
+  const auto click = [](const char* button) {
+    PupilAction action;
     action.kind = PupilAction::Kind::Click;
     action.control = button;
+    return action;
   };
-  const auto toggle = [&] {
-    action.kind = PupilAction::Kind::Toggle;
-    action.control = "Check" + std::to_string(Between(1, 4));
-  };
-  const auto type = [&](PupilAction::Kind kind, std::string text) {
+  const auto typed = [](PupilAction::Kind kind, std::string text) {
+    PupilAction action;
     action.kind = kind;
     action.text = std::move(text);
+    return action;
+  };
+  const auto toggle = [this] {
+    PupilAction action;
+    action.kind = PupilAction::Kind::Toggle;
+    action.control = "Check" + std::to_string(Between(1, 4));
+    return action;
   };
   // Per mille. In a run the buttons that are then disabled are pressed as often as the rest,
   // and "ストップ" and "自    動" more often than outside it, where only a run starts them.
   const int roll = Below(1000);
   if (!inRun) {
-    if (roll < 130)
-      click("susumu");
-    else if (roll < 200)
-      click("modoru");
-    else if (roll < 225)
-      click("Command2");
-    else if (roll < 240)
-      click("Command1");
-    else if (roll < 260)
-      click("tomeru");
-    else if (roll < 340)
-      toggle();
-    else if (roll < 660)
-      action = Drag();
-    else if (roll < 840)
-      type(PupilAction::Kind::TypeReadOut, AnyText());
-    else if (roll < 990)
-      type(PupilAction::Kind::TypeSpeed, AnyText());
-    else
-      type(PupilAction::Kind::Run, SpeedOfRun());
-  } else {
-    if (roll < 70)
-      click("susumu");
-    else if (roll < 140)
-      click("modoru");
-    else if (roll < 190)
-      click("Command1");
-    else if (roll < 250)
-      click("Command2");
-    else if (roll < 340)
-      click("tomeru");
-    else if (roll < 430)
-      click("jidou");
-    else if (roll < 560)
-      toggle();
-    else if (roll < 800)
-      action = Drag();
-    else if (roll < 920)
-      type(PupilAction::Kind::TypeReadOut, AnyText());
-    else
-      type(PupilAction::Kind::TypeSpeed, SpeedInRun());
+    if (roll < 130) return click("susumu");
+    if (roll < 200) return click("modoru");
+    if (roll < 225) return click("Command2");
+    if (roll < 240) return click("Command1");
+    if (roll < 260) return click("tomeru");
+    if (roll < 340) return toggle();
+    if (roll < 660) return Drag();
+    if (roll < 840) return typed(PupilAction::Kind::TypeReadOut, AnyText());
+    if (roll < 990) return typed(PupilAction::Kind::TypeSpeed, AnyText());
+    return typed(PupilAction::Kind::Run, SpeedOfRun());
   }
-  return action;
+  if (roll < 70) return click("susumu");
+  if (roll < 140) return click("modoru");
+  if (roll < 190) return click("Command1");
+  if (roll < 250) return click("Command2");
+  if (roll < 340) return click("tomeru");
+  if (roll < 430) return click("jidou");
+  if (roll < 560) return toggle();
+  if (roll < 800) return Drag();
+  if (roll < 920) return typed(PupilAction::Kind::TypeReadOut, AnyText());
+  return typed(PupilAction::Kind::TypeSpeed, SpeedInRun());
 }
 
 PupilAction RandomPupil::Drag() {
@@ -106,29 +89,22 @@ PupilAction RandomPupil::Drag() {
                   : button < 85 ? PupilAction::Button::Right
                                 : PupilAction::Button::Middle;
   action.path.push_back(PressPoint());
-  // Every move over the palette band repaints the board at once, so moves are few.
-  const int roll = Below(100);
-  for (int moves = roll < 40 ? 0 : roll < 75 ? 1 : 2; moves > 0; --moves) {
-    action.path.push_back(AnyPoint());
-  }
+  for (int moves = Below(4); moves > 0; --moves) action.path.push_back(AnyPoint());
   action.path.push_back(ReleasePoint());
   return action;
 }
 
 QPoint RandomPupil::PressPoint() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    QPoint at;
+  const auto somewhere = [this]() -> QPoint {
     const int roll = Below(100);
-    if (roll < 35)
-      at = {Between(195, 585), Between(-2, 104)};  // the palette band
-    else if (roll < 70)
-      at = {Between(300, 590), Between(176, 274)};  // the cells
-    else if (roll < 78)
-      at = {OneOf(kEdgeX), Between(-2, 300)};
-    else if (roll < 86)
-      at = {Between(150, 600), OneOf(kEdgeY)};
-    else
-      at = {Between(-2, 598), Between(-2, 398)};  // anywhere on the board, its border too
+    if (roll < 35) return {Between(195, 585), Between(-2, 104)};   // the palette band
+    if (roll < 70) return {Between(300, 590), Between(176, 274)};  // the cells
+    if (roll < 78) return {OneOf(kEdgeX), Between(-2, 300)};
+    if (roll < 86) return {Between(150, 600), OneOf(kEdgeY)};
+    return {Between(-2, 598), Between(-2, 398)};  // anywhere on the board, its border too
+  };
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QPoint at = somewhere();
     if (pressesBoard_(at)) return at;
   }
   return {250, 50};  // the quarter circle at home
@@ -176,11 +152,13 @@ std::string RandomPupil::AnyText() {
   const int roll = Below(100);
   if (roll < 18) {
     static const char* const kLead[] = {"", "", " ", "  "};
-    return OneOf(kLead) + std::to_string(Between(0, 40));
+    const std::string lead = OneOf(kLead);
+    return lead + std::to_string(Between(0, 40));
   }
   if (roll < 33) {
     if (Below(2) == 0) return OneOf(kFractions);
-    return std::to_string(Between(0, 20)) + "." + std::to_string(Below(100));
+    const int whole = Between(0, 20);
+    return std::to_string(whole) + "." + std::to_string(Below(100));
   }
   if (roll < 43) {
     if (Below(6) == 0) return "1" + Repeated("0", 400);

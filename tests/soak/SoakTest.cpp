@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "Journal.h"
@@ -31,6 +32,8 @@ constexpr int kDefaultActions = 20000;
 constexpr std::uint64_t kDefaultSeed = 20260608;
 // No single action, and no pause of a run, may take longer than this.
 constexpr std::chrono::seconds kAnswerWithin{30};
+// Where a fault or a hang leaves the journal, in the working folder.
+constexpr const char* kJournalFile = "soak-journal.txt";
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
   const char* text = std::getenv(name);
@@ -40,6 +43,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 
 std::string ReadFile(const char* path) {
   std::ifstream file(path);
+  if (!file) throw std::invalid_argument(std::string("cannot read ") + path);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
@@ -78,12 +82,16 @@ TEST(Soak, ARandomPupilCannotBreakTheWindow) {
     pupil = std::make_unique<RandomPupil>(
         seed, count, [&window](QPoint at) { return PressReachesBoard(window, at); });
   }
+  const std::string origin =
+      replaying ? std::string("replayed from ") + replay : "seed " + std::to_string(seed);
   Watchdog watchdog(kAnswerWithin, [&] {
+    const std::string text = journal.TextIfFree();
+    std::ofstream(kJournalFile) << text << '\n';
     std::fprintf(stderr,
-                 "soak: the window gave no answer for %lld s (seed %llu); the actions so far:\n"
-                 "%s\n",
-                 static_cast<long long>(kAnswerWithin.count()),
-                 static_cast<unsigned long long>(seed), journal.TextIfFree().c_str());
+                 "soak: the window gave no answer for %lld s (%s); the actions so far, also in "
+                 "%s:\n%s\n",
+                 static_cast<long long>(kAnswerWithin.count()), origin.c_str(), kJournalFile,
+                 text.c_str());
     std::fflush(stderr);
   });
 
@@ -96,12 +104,14 @@ TEST(Soak, ARandomPupilCannotBreakTheWindow) {
 
   const PupilDriver::Tally& tally = driver.Counts();
   std::printf(
-      "soak: %d actions in %.1f s: %d of them in %d pauses of %d runs; %d clicks on disabled "
-      "buttons, %d drops, %d cancelled drags\n",
-      tally.actions, seconds, tally.nested, tally.pausesServed, tally.runs, tally.disabledClicks,
-      tally.drops, tally.cancelledDrags);
-  static const char* const kKinds[] = {"clicks",      "ticks", "read-out texts",
-                                       "speed texts", "drags", "runs"};
+      "soak: %d actions in %.1f s: %d of them in %d pauses of %d runs (%d to P's end, %d "
+      "stopped, %d stops withdrawn); %d clicks on disabled buttons, %d drops, %d cancelled "
+      "drags\n",
+      tally.actions, seconds, tally.nested, tally.pausesServed, tally.runs, tally.runsToTheEnd,
+      tally.runs - tally.runsToTheEnd, tally.stopsWithdrawn, tally.disabledClicks, tally.drops,
+      tally.cancelledDrags);
+  static const char* const kKinds[] = {"clicks",      "check boxes", "read-out texts",
+                                       "speed texts", "drags",       "runs"};
   for (int kind = 0; kind < 6; ++kind) {
     std::printf("soak:   %6d %-14s %6.1f s\n", tally.byKind[kind], kKinds[kind],
                 tally.secondsByKind[kind]);
@@ -111,10 +121,9 @@ TEST(Soak, ARandomPupilCannotBreakTheWindow) {
     std::ofstream(keep) << text << '\n';
   }
   if (fault) {
-    std::ofstream("soak-journal.txt") << text << '\n';
-    ADD_FAILURE() << "soak fault, seed " << seed << ": " << *fault
-                  << "\nThe actions (also in soak-journal.txt; replay with KANSU_SOAK_REPLAY="
-                     "soak-journal.txt):\n"
+    std::ofstream(kJournalFile) << text << '\n';
+    ADD_FAILURE() << "soak fault (" << origin << "): " << *fault << "\nThe actions (also in "
+                  << kJournalFile << "; replay with KANSU_SOAK_REPLAY=" << kJournalFile << "):\n"
                   << text;
   }
 }
