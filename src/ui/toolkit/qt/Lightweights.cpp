@@ -19,11 +19,11 @@ int Whole(double pixels) { return static_cast<int>(RoundHalfEven(pixels)); }
 
 // A label's font and the size of its caption never change, and both are asked for at every
 // paint: made once for each kind of label.
-const QFont& CachedFont(const FontSpec& spec) {
+const QFont& CachedFont(const FontSpec& wanted) {
   static std::map<std::pair<double, bool>, QFont> fonts;
-  const auto key = std::make_pair(spec.points, spec.bold);
+  const auto key = std::make_pair(wanted.points, wanted.bold);
   auto found = fonts.find(key);
-  if (found == fonts.end()) found = fonts.emplace(key, ControlFont(spec)).first;
+  if (found == fonts.end()) found = fonts.emplace(key, ControlFont(wanted)).first;
   return found->second;
 }
 
