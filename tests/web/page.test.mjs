@@ -229,6 +229,19 @@ describe('the page', () => {
     await p.close();
   });
 
+  test('終了 inside a pause of the automatic run ends the program there', async () => {
+    const p = await openProgram(`${origin}/`);
+    await p.type('Combo1', ' 20');
+    await p.page.click('[data-name="jidou"]');
+    await p.page.waitForTimeout(250);
+    await p.page.click('[data-name="end"]');
+    await p.page.waitForSelector('#ended');
+    // The page's controls are gone with the program; nothing steps any more.
+    assert.equal(await p.page.$('[data-name="Text1"]'), null);
+    assert.deepEqual(p.errors, []);
+    await p.close();
+  });
+
   test('works from a single file, without a server', async () => {
     const p = await openProgram(`file://${SINGLE}`);
     await p.click('susumu');

@@ -128,6 +128,8 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
 WebForm::~WebForm() {
   SetPageEventLoop(nullptr);
   for (Canvas& canvas : canvases_) canvas.box->Image().SetChangeListener({});
+  // The program has ended: its window goes from the page with it.
+  form_.call<void>("remove");
 }
 
 int WebForm::IdOf(const Control& control) const {
