@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace kansu {
@@ -33,16 +34,33 @@ struct Font::Impl {
   int descent = 0;  // font units, negative
   int lineGap = 0;
   mutable std::map<std::pair<int, int>, GlyphBitmap> glyphs;  // (glyph, size key)
+  // Found once per character and per size: the font's tables are read only for new ones, so
+  // a step's few dozen prints never go back to the font file.
+  mutable std::unordered_map<char32_t, int> glyphOfCharacter;
+  mutable std::map<std::pair<int, int>, int> advances;  // (glyph, size key) → whole pixels
+
+  int GlyphOf(char32_t c) const {
+    const auto found = glyphOfCharacter.find(c);
+    if (found != glyphOfCharacter.end()) return found->second;
+    const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+    glyphOfCharacter.emplace(c, glyph);
+    return glyph;
+  }
 
   float Scale(double emPixels) const {
     return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(emPixels));
   }
 
   int Advance(int glyph, double emPixels) const {
+    const auto key = std::make_pair(glyph, SizeKey(emPixels));
+    const auto found = advances.find(key);
+    if (found != advances.end()) return found->second;
     int advance = 0;
     int bearing = 0;
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
-    return static_cast<int>(std::lround(advance * Scale(emPixels)));
+    const int pixels = static_cast<int>(std::lround(advance * Scale(emPixels)));
+    advances.emplace(key, pixels);
+    return pixels;
   }
 
   const GlyphBitmap& Glyph(int glyph, double emPixels) const {
@@ -103,7 +121,7 @@ bool Font::HasGlyph(char32_t codepoint) const {
 int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
   int width = 0;
   for (const char32_t c : DecodeUtf8(utf8)) {
-    width += impl_->Advance(stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c)), emPixels);
+    width += impl_->Advance(impl_->GlyphOf(c), emPixels);
   }
   return width + (bold && width > 0 ? 1 : 0);
 }
@@ -115,7 +133,7 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
   const int baseline = y + Ascent(emPixels);
   int pen = x;
   for (const char32_t c : DecodeUtf8(utf8)) {
-    const int glyph = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c));
+    const int glyph = impl_->GlyphOf(c);
     const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels);
     for (int strike = 0; strike < (bold ? 2 : 1); ++strike) {
       const int left = pen + bitmap.left + strike;

@@ -1,6 +1,8 @@
 #include "ui/toolkit/qt/Lightweights.h"
 
 #include <QFontMetrics>
+#include <QStaticText>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -41,6 +43,20 @@ QSize CaptionSize(const Label::Design& look) {
   return found->second;
 }
 
+// The caption laid out once: shaping Japanese text is the dearest part of painting a label.
+const QStaticText& CaptionText(const Label::Design& look) {
+  static std::map<std::tuple<std::string, double, bool>, QStaticText> texts;
+  const auto key = std::make_tuple(look.caption, look.font.points, look.font.bold);
+  auto found = texts.find(key);
+  if (found == texts.end()) {
+    QStaticText text(ToQString(look.caption));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), CachedFont(look.font));
+    found = texts.emplace(key, std::move(text)).first;
+  }
+  return found->second;
+}
+
 void PaintLabel(QPainter& painter, const Label& label, QPoint origin) {
   if (!label.Visible()) return;
   const Label::Design& look = label.Look();
@@ -48,8 +64,7 @@ void PaintLabel(QPainter& painter, const Label& label, QPoint origin) {
   if (!look.transparent) painter.fillRect(rect, ToQColor(look.backColour));
   painter.setFont(CachedFont(look.font));
   painter.setPen(ToQColor(look.foreColour));
-  painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   ToQString(look.caption));
+  painter.drawStaticText(rect.topLeft(), CaptionText(look));
 }
 
 void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
