@@ -10,12 +10,6 @@
 namespace kansu::soak {
 namespace {
 
-std::string Repeated(const std::string& unit, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += unit;
-  return text;
-}
-
 TEST(SoakJournal, TextsReadBackAsTyped) {
   const struct {
     std::string text;

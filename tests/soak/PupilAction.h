@@ -7,6 +7,13 @@
 
 namespace kansu::soak {
 
+// A text made of `unit` written `times` over: the long texts a pupil types or pastes.
+inline std::string Repeated(const std::string& unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
 // One thing a pupil does to the window.
 struct PupilAction {
   enum class Kind {

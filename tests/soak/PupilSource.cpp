@@ -4,12 +4,6 @@ namespace kansu::soak {
 
 namespace {
 
-std::string Repeated(const std::string& unit, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += unit;
-  return text;
-}
-
 // The bounds where the board's press and release regions change, and one pixel either side.
 constexpr int kEdgeX[] = {199, 200, 201, 299, 300, 301, 309, 310, 311, 399, 400,
                           401, 489, 490, 491, 499, 500, 501, 579, 580, 581};
