@@ -13,7 +13,7 @@ namespace kansu {
 // side on the right. The outlines are moved as units by setting their lines' end points.
 //
 // The procedures take the line arrays and the label array as they are: anything indexable by
-// element, whose elements have SetX1 … SetY2 (lines) or SetVisible (labels).
+// element, whose elements have SetEnds (lines) or SetVisible (labels).
 
 // One line of an outline: its ends as offsets from the box's top-left corner.
 struct OutlineLine {
@@ -60,11 +60,9 @@ template <typename Lines, std::size_t N>
 void PlaceOutline(Lines& lines, const std::array<OutlineLine, N>& outline, std::int16_t x,
                   std::int16_t y) {
   for (std::size_t i = 0; i < N; ++i) {
-    auto& line = lines(static_cast<int>(i));
-    line.SetX1(ToInt16(x + outline[i].x1));
-    line.SetY1(ToInt16(y + outline[i].y1));
-    line.SetX2(ToInt16(x + outline[i].x2));
-    line.SetY2(ToInt16(y + outline[i].y2));
+    lines(static_cast<int>(i))
+        .SetEnds(ToInt16(x + outline[i].x1), ToInt16(y + outline[i].y1), ToInt16(x + outline[i].x2),
+                 ToInt16(y + outline[i].y2));
   }
 }
 

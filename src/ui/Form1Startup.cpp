@@ -14,13 +14,6 @@ namespace {
 constexpr double kStartWidthTwips = 9700;
 constexpr double kStartHeightTwips = 8700;
 
-void SetEnds(LineControl& line, double x1, double y1, double x2, double y2) {
-  line.SetX1(x1);
-  line.SetX2(x2);
-  line.SetY1(y1);
-  line.SetY2(y2);
-}
-
 }  // namespace
 
 void Form1::Form_Load() {
@@ -64,14 +57,14 @@ void Form1::InitialScreen() {
 
   // The base line, the rectangle's sides, the red bar parked below the board, the bracket
   // beside AB.
-  SetEnds(Line5(0), 20, s.py, s.cx, s.cy);
-  SetEnds(Line5(1), s.cx, s.cy, s.dx, s.dy);
-  SetEnds(Line5(2), s.dx, s.dy, s.ax, s.ay);
-  SetEnds(Line5(3), s.ax, s.ay, s.bx, s.by);
-  SetEnds(Line5(4), 310, 800, s.px, 800);
-  SetEnds(Line5(5), s.ax, s.ay, s.ax - 20, s.ay + 15);
-  SetEnds(Line5(6), s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
-  SetEnds(Line5(7), s.bx - 20, s.by - 15, s.bx, s.by);
+  Line5(0).SetEnds(20, s.py, s.cx, s.cy);
+  Line5(1).SetEnds(s.cx, s.cy, s.dx, s.dy);
+  Line5(2).SetEnds(s.dx, s.dy, s.ax, s.ay);
+  Line5(3).SetEnds(s.ax, s.ay, s.bx, s.by);
+  Line5(4).SetEnds(310, 800, s.px, 800);
+  Line5(5).SetEnds(s.ax, s.ay, s.ax - 20, s.ay + 15);
+  Line5(6).SetEnds(s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
+  Line5(7).SetEnds(s.bx - 20, s.by - 15, s.bx, s.by);
 
   Label4(6).SetLeft(310);
   Label4(6).SetTop(300);

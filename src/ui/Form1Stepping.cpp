@@ -12,17 +12,6 @@
 
 namespace kansu {
 
-namespace {
-
-void SetEnds(LineControl& line, const LinePlacement& ends) {
-  line.SetX1(ends.x1);
-  line.SetY1(ends.y1);
-  line.SetX2(ends.x2);
-  line.SetY2(ends.y2);
-}
-
-}  // namespace
-
 void Form1::ShowPAt(double px) {
   const TrackPlacement marks = TrackLayout(px);
   Label4(8).SetLeft(marks.pLetterLeft);
@@ -35,7 +24,10 @@ void Form1::DrawBoard() {
 }
 
 void Form1::PlaceRedBar() {
-  if (Check4().Ticked()) SetEnds(Line5(4), TrackLayout(state_.px).redBarShown);
+  if (Check4().Ticked()) {
+    const LinePlacement bar = TrackLayout(state_.px).redBarShown;
+    Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
+  }
 }
 
 void Form1::PlaceDistanceLabel() {
@@ -97,7 +89,8 @@ void Form1::Command2_Click() {
 
 void Form1::Check4_Click() {
   const TrackPlacement marks = TrackLayout(state_.px);
-  SetEnds(Line5(4), Check4().Ticked() ? marks.redBarShown : marks.redBarParked);
+  const LinePlacement bar = Check4().Ticked() ? marks.redBarShown : marks.redBarParked;
+  Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
 }
 
 }  // namespace kansu

@@ -45,30 +45,18 @@ TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
 
   // The palette band lies over the image, a palette outline over the band.
   EXPECT_EQ(running.BoardPixel(100, 50), kBand);
-  LineControl& outline = form.Line6(0);
-  outline.SetX1(500);
-  outline.SetY1(10);
-  outline.SetX2(590);
-  outline.SetY2(10);
+  form.Line6(0).SetEnds(500, 10, 590, 10);
   EXPECT_EQ(running.BoardPixel(545, 10), kYellow);
 
   // The red dot lies over the base line.
-  LineControl& base = form.Line5(0);
-  base.SetX1(20);
-  base.SetY1(270);
-  base.SetX2(580);
-  base.SetY2(270);
+  form.Line5(0).SetEnds(20, 270, 580, 270);
   EXPECT_EQ(running.BoardPixel(200, 270), kWhite);
   form.Shape1().SetLeft(306);
   form.Shape1().SetTop(266);
   EXPECT_EQ(running.BoardPixel(311, 270), kRed);
 
   // Text1 lies above the board's image and its lines: the red bar passes under it.
-  LineControl& bar = form.Line5(4);
-  bar.SetX1(20);
-  bar.SetY1(370);
-  bar.SetX2(580);
-  bar.SetY2(370);
+  form.Line5(4).SetEnds(20, 370, 580, 370);
   EXPECT_EQ(running.BoardPixel(200, 370), kRed);
   EXPECT_NE(running.BoardPixel(296, 370), kRed);
 }

@@ -28,6 +28,13 @@ class LineControl : public Control {
   void SetY1(double value) { Set(design_.y1, value); }
   void SetX2(double value) { Set(design_.x2, value); }
   void SetY2(double value) { Set(design_.y2, value); }
+  // Both ends: X1, Y1, X2 and Y2 in that order.
+  void SetEnds(double x1, double y1, double x2, double y2) {
+    SetX1(x1);
+    SetY1(y1);
+    SetX2(x2);
+    SetY2(y2);
+  }
 
   // Repaints the line now, not when events are next processed.
   void Refresh() { RefreshNow(); }
