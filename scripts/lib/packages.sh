@@ -42,12 +42,15 @@ ensure_packages() {
   kansu_log "installing ${missing[*]}"
   local log
   log=$(mktemp)
-  if ! "${sudo[@]}" apt-get update -q >"$log" 2>&1; then
+  # Another apt-get (an unattended upgrade, or a second build on the machine) may hold the lock;
+  # wait for it rather than fail.
+  local wait=(-o DPkg::Lock::Timeout=600)
+  if ! "${sudo[@]}" apt-get "${wait[@]}" update -q >"$log" 2>&1; then
     cat "$log" >&2
     kansu_die "apt-get update failed; could not install: ${missing[*]}"
   fi
   if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+      apt-get "${wait[@]}" install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
     cat "$log" >&2
     kansu_die "apt-get install failed for: ${missing[*]}"
   fi
