@@ -14,20 +14,22 @@ struct DeviceScale {
   double scale = 1;
 
   // A pen `logical` pixels wide is this many device pixels wide at every place, so that all
-  // lines of one width look alike; never thinner than one device pixel.
+  // lines of one width look alike. Rounded up: never thinner than one device pixel, and two
+  // lines drawn side by side (the graph's double axes) still touch.
   int Pen(int logical) const {
     if (scale == 1) return logical;
-    return std::max(1, static_cast<int>(RoundHalfEven(logical * scale)));
+    return std::max(1, static_cast<int>(std::ceil(logical * scale - 1e-9)));
   }
 
   // The device coordinate whose nearest whole pixel is the path point of a pen of `logical`
-  // (on the picture) and `device` (on the image) pixels. A pen of odd width is centred on the
-  // middle of its path pixel, one of even width on the pixel edge before it; the device pen
-  // keeps the centre of the logical pen where the scale puts it.
+  // (on the picture) and `device` (on the image) pixels. The logical pen covers the pixels
+  // from its path point less half its width; the device pen starts at the device pixel edge
+  // nearest to that edge scaled, so that pens of different widths on one line (the grid's
+  // column under side AB) begin together.
   double Path(double coordinate, int logical, int device) const {
     if (scale == 1) return coordinate;
-    const double centre = (logical % 2 != 0 ? coordinate + 0.5 : coordinate) * scale;
-    return device % 2 != 0 ? centre - 0.5 : centre;
+    const double leftEdge = std::floor((coordinate - logical / 2) * scale + 0.5);
+    return leftEdge + device / 2;
   }
 
   // The device pixel at the middle of logical pixel `pixel`.

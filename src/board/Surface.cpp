@@ -27,26 +27,29 @@ Surface::Surface(int width, int height, Colour backColour)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       image_(width, height, backColour),
+      logical_(0, 0, backColour),
       backColour_(backColour & 0xFFFFFF) {
   history_.Clear(backColour_);
 }
 
 long Surface::Point(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-  const int deviceX = device_.PixelCentre(x);
-  const int deviceY = device_.PixelCentre(y);
-  if (!image_.Contains(deviceX, deviceY)) return -1;
-  return static_cast<long>(PixelImage::ToColour(image_.At(deviceX, deviceY)));
+  const PixelImage& picture = device_.scale == 1 ? image_ : logical_;
+  if (!picture.Contains(x, y)) return -1;
+  return static_cast<long>(PixelImage::ToColour(picture.At(x, y)));
 }
 
 void Surface::SetScale(double scale) {
   scale = std::clamp(scale, kSmallestScale, kLargestScale);
   if (!(scale == scale)) scale = 1;
+  const PixelImage::Pixel background = PixelImage::ToPixel(history_.Background());
   if (scale != device_.scale) {
     device_.scale = scale;
     image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), history_.Background());
+    logical_ = PixelImage(scale == 1 ? 0 : width_, scale == 1 ? 0 : height_,
+                          history_.Background());
   } else {
-    image_.Fill(PixelImage::ToPixel(history_.Background()));
+    image_.Fill(background);
+    logical_.Fill(background);
   }
   history_.ForEach([this](const DrawOp& op) { Perform(op); });
   Changed(image_.Bounds());
@@ -54,6 +57,7 @@ void Surface::SetScale(double scale) {
 
 void Surface::Cls() {
   const PixelRect changed = image_.Fill(PixelImage::ToPixel(backColour_));
+  logical_.Fill(PixelImage::ToPixel(backColour_));
   history_.Clear(backColour_);
   currentX_ = 0;
   currentY_ = 0;
@@ -139,29 +143,40 @@ void Surface::Draw(DrawOp op) {
 }
 
 PixelRect Surface::Perform(const DrawOp& op) {
+  if (device_.scale == 1) return PerformOn(image_, device_, op, fillScratch_);
+  PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_);
+  if (op.kind == DrawOp::Kind::Fill) {
+    return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_,
+                                width_, fillScratch_);
+  }
+  return PerformOn(image_, device_, op, fillScratch_);
+}
+
+PixelRect Surface::PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
+                             FloodFillScratch& scratch) {
   switch (op.kind) {
     case DrawOp::Kind::Line: {
-      const int pen = device_.Pen(op.pen);
-      return DrawLine(image_, device_.Path(op.a, op.pen, pen), device_.Path(op.b, op.pen, pen),
-                      device_.Path(op.c, op.pen, pen), device_.Path(op.d, op.pen, pen), pen,
+      const int pen = device.Pen(op.pen);
+      return DrawLine(image, device.Path(op.a, op.pen, pen), device.Path(op.b, op.pen, pen),
+                      device.Path(op.c, op.pen, pen), device.Path(op.d, op.pen, pen), pen,
                       op.pixel);
     }
     case DrawOp::Kind::Arc: {
-      const int pen = device_.Pen(op.pen);
-      return DrawArc(image_, device_.Path(op.a, op.pen, pen), device_.Path(op.b, op.pen, pen),
-                     op.c * device_.scale, op.startAngle, op.endAngle, pen, op.pixel);
+      const int pen = device.Pen(op.pen);
+      return DrawArc(image, device.Path(op.a, op.pen, pen), device.Path(op.b, op.pen, pen),
+                     op.c * device.scale, op.startAngle, op.endAngle, pen, op.pixel);
     }
     case DrawOp::Kind::Text: {
       // A bold overstrike is one logical pixel, so as many device pixels to the right.
-      const int strike = op.pen != 0 ? device_.Pen(1) : 0;
-      return op.font->Draw(image_, TextPixel(op.a * device_.scale),
-                           TextPixel(op.b * device_.scale), op.text, op.c * device_.scale,
-                           op.pixel, strike);
+      const int strike = op.pen != 0 ? device.Pen(1) : 0;
+      return op.font->Draw(image, TextPixel(op.a * device.scale), TextPixel(op.b * device.scale),
+                           op.text, op.c * device.scale, op.pixel, strike);
     }
     case DrawOp::Kind::Fill:
-      return FloodFillToBorder(image_, device_.PixelCentre(static_cast<int>(op.a)),
-                               device_.PixelCentre(static_cast<int>(op.b)), op.border, op.pixel,
-                               fillScratch_);
+      // The seed is a logical pixel: only the picture at scale 1 is filled from it (a device
+      // image is filled like that picture, see Perform).
+      return FloodFillToBorder(image, static_cast<int>(op.a), static_cast<int>(op.b), op.border,
+                               op.pixel, scratch);
   }
   return {};
 }

@@ -44,7 +44,7 @@ class Surface {
   void SetScale(double scale);
   // The operations kept to draw again at a new scale.
   std::size_t KeptOperations() const { return history_.Size(); }
-  // The colour at the middle of logical pixel (x, y), or −1 outside the image.
+  // The colour of logical pixel (x, y) in the designed picture, or −1 outside the image.
   long Point(int x, int y) const;
 
   Colour BackColor() const { return backColour_; }
@@ -104,11 +104,17 @@ class Surface {
   // Draws the operation on the image at the current scale and keeps it for a later scale.
   void Draw(DrawOp op);
   PixelRect Perform(const DrawOp& op);
+  static PixelRect PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
+                             FloodFillScratch& scratch);
 
   int width_;
   int height_;
   DeviceScale device_;
   PixelImage image_;
+  // The designed picture at scale 1 beside a device image at another scale: what a fill
+  // reaches is decided on it, so that it never depends on the scale. Empty at scale 1.
+  PixelImage logical_;
+  FloodFillScratch logicalFillScratch_;
   DrawingHistory history_;
   Colour backColour_;
   Colour foreColour_ = 0x000000;
