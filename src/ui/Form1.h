@@ -100,7 +100,9 @@ class Form1 {
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;  // from the speed box, in ms
-  PaletteControls<ControlArray<LineControl>, ControlArray<Label>> Palette();
+  // The line array of that name, the palette outlines' among them.
+  ControlArray<LineControl>& LineArray(std::string_view name);
+  void PutPaletteHome();  // every outline home, every dimension label shown
 
   // The drag in progress began on a piece in a cell, not on the palette.
   bool dragFromCell_ = false;

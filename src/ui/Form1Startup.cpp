@@ -69,7 +69,7 @@ void Form1::InitialScreen() {
   Label4(6).SetLeft(310);
   Label4(6).SetTop(300);
   Label4(6).SetVisible(false);
-  ResetPalette(Palette());
+  PutPaletteHome();
   tomeru().SetEnabled(false);
   PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
