@@ -48,7 +48,8 @@ std::unique_ptr<Control> MakeControl(const ControlRow& row, std::shared_ptr<cons
     case ControlKind::CommandButton:
       return std::make_unique<CommandButton>(
           name, row.index,
-          CommandButton::Design{std::string(row.text), PixelRect(row.place), back, row.font});
+          CommandButton::Design{std::string(row.text), PixelRect(row.place), back, row.font,
+                                row.key});
     case ControlKind::CheckBox:
       return std::make_unique<CheckBox>(
           name, row.index,
@@ -156,6 +157,8 @@ void Form1::ConnectHandlers() {
   kokuban().OnMouseDown([this](const MouseEvent& event) { kokuban_MouseDown(event); });
   kokuban().OnMouseMove([this](const MouseEvent& event) { kokuban_MouseMove(event); });
   kokuban().OnMouseUp([this](const MouseEvent& event) { kokuban_MouseUp(event); });
+  kokuban().OnKeyDown([this](BoxKey key) { return kokuban_KeyDown(key); });
+  kokuban().OnFocusLost([this] { kokuban_FocusLost(); });
 }
 
 Label& Form1::Label1() { return *Find<Label>("Label1"); }

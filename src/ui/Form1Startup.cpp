@@ -70,6 +70,8 @@ void Form1::InitialScreen() {
   Label4(6).SetTop(300);
   Label4(6).SetVisible(false);
   PutPaletteHome();
+  keysCarry_ = false;
+  ShowKeysSpot();
   tomeru().SetEnabled(false);
   PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
