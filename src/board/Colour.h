@@ -12,6 +12,11 @@ constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
 }
 
+// The bytes of a colour, as the platforms' own colour types take them.
+constexpr std::uint8_t RedOf(Colour colour) { return static_cast<std::uint8_t>(colour); }
+constexpr std::uint8_t GreenOf(Colour colour) { return static_cast<std::uint8_t>(colour >> 8); }
+constexpr std::uint8_t BlueOf(Colour colour) { return static_cast<std::uint8_t>(colour >> 16); }
+
 // The 16 colours of QBColor(0 … 15).
 inline constexpr std::array<Colour, 16> kQBColors{
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,

@@ -19,6 +19,13 @@ enum class ControlKind {
   TextBox,
 };
 
+// Labels, line controls and the shape are not windows of their own: their container paints
+// them over its own drawing, and a press on them reaches the container, as it must on the
+// board. The other controls are the platform's own and take their own input.
+constexpr bool PaintedByContainer(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Shape;
+}
+
 // A control's font. Every font the window uses is "ＭＳ Ｐゴシック"; a control with no font of its
 // own has the window's default font, the same family at 9 points.
 struct FontSpec {

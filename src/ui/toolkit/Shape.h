@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/toolkit/Control.h"
+#include "ui/toolkit/Pixels.h"
 
 namespace kansu {
 
@@ -20,6 +21,9 @@ class Shape : public Control {
   const Design& Look() const { return design_; }
   double Left() const { return design_.rect.left; }
   double Top() const { return design_.rect.top; }
+  // Where the circle is, in whole pixels of the container: the square of the box's smaller
+  // side, centred in the box (an odd pixel left over goes right and below).
+  PixelPlace Circle() const;
 
   void SetLeft(double left) {
     if (design_.rect.left == left) return;

@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <optional>
 #include <QPainter>
+#include <optional>
 
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
 namespace kansu {
@@ -22,13 +23,6 @@ int ButtonBits(Qt::MouseButtons buttons) {
 int ShiftBits(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// The windowed controls (text box, check box) are widgets of their own; everything else
-// contained is painted here.
-bool IsLightweight(const Control& control) {
-  return control.Kind() == ControlKind::Label || control.Kind() == ControlKind::Line ||
-         control.Kind() == ControlKind::Shape;
 }
 
 std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
@@ -60,8 +54,8 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   setObjectName(QString::fromStdString(box.Name()));
   setMouseTracking(true);  // moves arrive with no button held as well
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const ControlRect& rect = box.Look().rect;
-  setGeometry(QRect(qRound(rect.left), qRound(rect.top), qRound(rect.width), qRound(rect.height)));
+  const PixelPlace place = WholePixels(box.Look().rect);
+  setGeometry(QRect(place.left, place.top, place.width, place.height));
 
   box_.Image().SetChangeListener([this](const PixelRect& changed) {
     pendingDirty_ |= QRect(changed.left + kBorder, changed.top + kBorder,
@@ -76,7 +70,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   }));
   // A label, line or shape that moves or hides repaints where it was and where it now is.
   for (Control* child : box.Children()) {
-    if (!IsLightweight(*child)) continue;
+    if (!PaintedByContainer(child->Kind())) continue;
     const QPoint origin(kBorder, kBorder);
     painted_[child] = LightweightRect(*child).translated(origin);
     const auto moved = [this, child, origin] {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ui/toolkit/EventLoop.h"
-#include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/PictureBox.h"
 
 namespace kansu {
 

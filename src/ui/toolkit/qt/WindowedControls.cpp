@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/QtLook.h"
 
 namespace kansu {
@@ -13,8 +14,8 @@ namespace kansu {
 namespace {
 
 QRect Place(const ControlRect& rect, QPoint origin) {
-  return QRect(qRound(rect.left) + origin.x(), qRound(rect.top) + origin.y(), qRound(rect.width),
-               qRound(rect.height));
+  const PixelPlace place = WholePixels(rect);
+  return QRect(place.left + origin.x(), place.top + origin.y(), place.width, place.height);
 }
 
 // Keeps the link alive exactly as long as the widget.
