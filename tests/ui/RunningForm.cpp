@@ -52,6 +52,7 @@ void RunningForm::TypeInto(TextBox& box, const QString& text) {
 
 void RunningForm::TypeInto(ComboBox& box, const QString& text) {
   auto* edit = qobject_cast<QComboBox*>(WidgetOf(box))->lineEdit();
+  QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);

@@ -26,11 +26,7 @@ class CommandButton : public Control {
   const Design& Look() const { return design_; }
   const std::string& Caption() const { return design_.caption; }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    Changed();
-  }
+  void SetEnabled(bool enabled) { SetLive(enabled_, enabled); }
 
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   // The user clicked it: a disabled button delivers no click.

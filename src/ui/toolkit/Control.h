@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "board/Colour.h"
 
@@ -48,6 +49,10 @@ class ControlObserver {
 // What every control has: its name, its index in a control array, and where it lies.
 // The handlers see only these classes; a platform (the Qt widgets, a browser page) shows them
 // and feeds the user's input back in.
+//
+// Every control's Design is how the window was laid out, and stays so; what the program
+// changes afterwards is the control's live state, read through the control's own accessors
+// (Left(), Text(), Value() …), which is what a platform shows.
 class Control {
  public:
   Control(ControlKind kind, std::string name, int index)
@@ -63,6 +68,15 @@ class Control {
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
  protected:
+  // Changes a property of the live state; the platform is told only when it really changed,
+  // so that setting a value a control already has costs no repaint.
+  template <typename T, typename V>
+  void SetLive(T& property, V&& value) {
+    if (property == value) return;
+    property = std::forward<V>(value);
+    Changed();
+  }
+
   void Changed() {
     if (observer_) observer_->ControlChanged();
   }

@@ -5,7 +5,7 @@
 namespace kansu {
 
 PixelPlace Shape::Circle() const {
-  PixelPlace box = WholePixels(design_.rect);
+  PixelPlace box = WholePixels(place_);
   const int diameter = std::min(box.width, box.height);
   box.left += (box.width - diameter) / 2;
   box.top += (box.height - diameter) / 2;

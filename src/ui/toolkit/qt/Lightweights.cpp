@@ -71,8 +71,8 @@ void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
   pen.setWidth(std::max(look.width, 1));
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
-  painter.drawLine(QPoint(WholePixels(look.x1), WholePixels(look.y1)) + origin,
-                   QPoint(WholePixels(look.x2), WholePixels(look.y2)) + origin);
+  painter.drawLine(QPoint(WholePixels(line.X1()), WholePixels(line.Y1())) + origin,
+                   QPoint(WholePixels(line.X2()), WholePixels(line.Y2())) + origin);
 }
 
 void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {
@@ -104,13 +104,13 @@ QRect LightweightRect(const Control& control) {
       return label.Visible() ? LabelRect(label) : QRect();
     }
     case ControlKind::Line: {
-      const LineControl::Design& look = static_cast<const LineControl&>(control).Look();
+      const auto& line = static_cast<const LineControl&>(control);
       // The pen's round ends reach half its width past the end points.
-      const int reach = std::max(look.width, 1) / 2 + 1;
-      return QRect(QPoint(WholePixels(std::min(look.x1, look.x2)),
-                          WholePixels(std::min(look.y1, look.y2))),
-                   QPoint(WholePixels(std::max(look.x1, look.x2)),
-                          WholePixels(std::max(look.y1, look.y2))))
+      const int reach = std::max(line.Look().width, 1) / 2 + 1;
+      return QRect(QPoint(WholePixels(std::min(line.X1(), line.X2())),
+                          WholePixels(std::min(line.Y1(), line.Y2()))),
+                   QPoint(WholePixels(std::max(line.X1(), line.X2())),
+                          WholePixels(std::max(line.Y1(), line.Y2()))))
           .adjusted(-reach, -reach, reach, reach);
     }
     case ControlKind::Shape: return ShapeCircleRect(static_cast<const Shape&>(control));

@@ -108,6 +108,9 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
   palette.setColor(QPalette::Window, ToQColor(box.Look().backColour));
   palette.setColor(QPalette::WindowText, ToQColor(box.Look().foreColour));
   widget->setPalette(palette);
+  // A button's background role is Button (the style's light grey); the box stands on its own
+  // back colour.
+  widget->setBackgroundRole(QPalette::Window);
   widget->setAutoFillBackground(true);
   widget->setFocusPolicy(Qt::TabFocus);
   widget->setChecked(box.Ticked());
@@ -127,13 +130,17 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   widget->setObjectName(QString::fromStdString(combo.Name()));
   widget->setEditable(true);
   widget->setInsertPolicy(QComboBox::NoInsert);
+  // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
+  // list still offers its items.
+  widget->setCompleter(nullptr);
+  // The box is 41 pixels wide: a thin frame and a narrow arrow leave the field room for three
+  // digits ("100" and "200" must not both show as "00").
+  widget->setStyleSheet(
+      "QComboBox { padding: 0px 0px 0px 1px; } QComboBox::drop-down { width: 11px; }");
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
   widget->setEditText(ToQString(combo.Text()));
-  const QRect place = Place(combo.Look().rect, origin);
-  // The edit field keeps its place and width; its height is what the font needs.
   widget->setFont(ControlFont(combo.Look().font));
-  widget->setGeometry(place.x(), place.y(), place.width(),
-                      std::max(place.height(), widget->sizeHint().height()));
+  widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
                    [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
   Link(widget, combo, [widget, &combo] {

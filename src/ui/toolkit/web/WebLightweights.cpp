@@ -16,11 +16,10 @@ val Overlay(val parent) {
 }
 
 void ShowLine(val line, const LineControl& control) {
-  const LineControl::Design& look = control.Look();
-  line.call<void>("setAttribute", std::string("x1"), WholePixels(look.x1));
-  line.call<void>("setAttribute", std::string("y1"), WholePixels(look.y1));
-  line.call<void>("setAttribute", std::string("x2"), WholePixels(look.x2));
-  line.call<void>("setAttribute", std::string("y2"), WholePixels(look.y2));
+  line.call<void>("setAttribute", std::string("x1"), WholePixels(control.X1()));
+  line.call<void>("setAttribute", std::string("y1"), WholePixels(control.Y1()));
+  line.call<void>("setAttribute", std::string("x2"), WholePixels(control.X2()));
+  line.call<void>("setAttribute", std::string("y2"), WholePixels(control.Y2()));
 }
 
 void ShowShape(val circle, const Shape& shape) {
@@ -45,7 +44,7 @@ val MakeLabelElement(Label& label, int id, val parent, PageOrigin origin,
   SetStyle(element, "color", Css(look.foreColour));
   SetStyle(element, "backgroundColor", look.transparent ? "transparent" : Css(look.backColour));
   const auto show = [element, &label, origin] {
-    Place(element, label.Look().rect, origin, !label.Look().autoSize);
+    Place(element, label.Place(), origin, !label.Look().autoSize);
     SetStyle(element, "visibility", label.Visible() ? "visible" : "hidden");
   };
   show();
