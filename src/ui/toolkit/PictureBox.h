@@ -78,14 +78,7 @@ class PictureBox : public Control {
   // Where the keyboard is, in the box's pixels: the platform rings it over the image (never
   // in it) while the box has the keyboard focus.
   const std::optional<ControlRect>& FocusMark() const { return focusMark_; }
-  void SetFocusMark(std::optional<ControlRect> mark) {
-    const auto same = [](const ControlRect& a, const ControlRect& b) {
-      return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-    };
-    if (mark.has_value() == focusMark_.has_value() && (!mark || same(*mark, *focusMark_))) return;
-    focusMark_ = mark;
-    Changed();
-  }
+  void SetFocusMark(std::optional<ControlRect> mark) { SetLive(focusMark_, mark); }
 
  private:
   static void Deliver(const MouseHandler& handler, const MouseEvent& event) {
