@@ -73,7 +73,9 @@ void Form1::InitialScreen() {
   // "χcm" waits hidden at B, in its lower place, until P first leaves.
   place(Label4(6), s.bx, marks.distanceLabelTop);
   Label4(6).SetVisible(false);
-  ResetPalette(Palette());
+  PutPaletteHome();
+  keysCarry_ = false;
+  ShowKeysSpot();
   tomeru().SetEnabled(false);
   PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
