@@ -87,15 +87,10 @@ void RunningForm::Drag(QPointF from, QPointF to, Qt::MouseButton button) {
 
 void RunningForm::Compose(std::array<PieceKind, 3> pieces) {
   for (int cell = 0; cell < 3; ++cell) {
-    // A point inside each palette outline at its home place.
-    QPointF from;
-    switch (pieces[cell]) {
-      case PieceKind::QuarterCircle: from = {270, 70}; break;
-      case PieceKind::Triangle: from = {370, 70}; break;
-      case PieceKind::HalfRect: from = {450, 80}; break;
-      case PieceKind::Square: from = {545, 55}; break;
-      case PieceKind::None: continue;
-    }
+    if (pieces[cell] == PieceKind::None) continue;
+    // A point inside the piece's outline at its home place.
+    const PalettePiece& piece = PalettePieceOf(pieces[cell]);
+    const QPointF from(piece.homeX + 60, piece.homeY + 75);
     Drag(from, QPointF(355 + 90 * cell, 225));
   }
 }

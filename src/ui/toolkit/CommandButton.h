@@ -15,6 +15,9 @@ class CommandButton : public Control {
     ControlRect rect;
     Colour backColour = 0xC0C0C0;
     FontSpec font;
+    // Pressed with Alt (Option on Apple keyboards) and this capital letter wherever the focus
+    // is in the window; 0 for none.
+    char key = 0;
   };
 
   CommandButton(std::string name, int index, Design design)

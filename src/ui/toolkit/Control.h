@@ -94,6 +94,7 @@ class Control {
 // Place and size in the container's pixels.
 struct ControlRect {
   double left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const ControlRect&) const = default;
 };
 
 }  // namespace kansu
