@@ -12,6 +12,15 @@ constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
 }
 
+// The bytes of a colour, as the platforms' own colour types take them.
+constexpr std::uint8_t RedOf(Colour colour) { return static_cast<std::uint8_t>(colour); }
+constexpr std::uint8_t GreenOf(Colour colour) { return static_cast<std::uint8_t>(colour >> 8); }
+constexpr std::uint8_t BlueOf(Colour colour) { return static_cast<std::uint8_t>(colour >> 16); }
+
+// The lesson's two pale colours: the window's green, and the yellow of the table and the graph.
+inline constexpr Colour kPaleGreen = 0xC0FFC0;
+inline constexpr Colour kPaleYellow = 0xC0FFFF;
+
 // The 16 colours of QBColor(0 … 15).
 inline constexpr std::array<Colour, 16> kQBColors{
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,

@@ -23,6 +23,14 @@ constexpr Colour kOutsideFill = QBColor(15);  // white
 constexpr Colour kInsideFill = QBColor(7);    // light grey
 constexpr Colour kGridColour = QBColor(0);    // black
 
+// The grid, in board pixels: a line every cm over the cells' band, five rows from the top of
+// the cells down to 1 cm above the base line, and 31 columns, 30 cm from kGridLeft; the rows
+// run on 20 pixels further, to just past C.
+constexpr double kGridLeft = 22;
+constexpr int kGridRows = 5;
+constexpr int kGridColumns = 31;
+constexpr double kGridRowLength = 560;
+
 // Fills the piece just outlined at left edge x: white where it lies left of AB, grey where it
 // lies right of AB, both bounded by the outline colour.
 void FillCell(Surface& board, std::int16_t x) {
@@ -61,8 +69,12 @@ void DrawFigure(Surface& board, const Cells& cells, std::int16_t x, bool gridSho
 
 void DrawGrid(Surface& board) {
   board.SetDrawWidth(1);
-  for (int i = 0; i <= 4; ++i) board.LineStep(22, kTop + 18 * i, 560, 0, kGridColour);
-  for (int i = 0; i <= 30; ++i) board.LineStep(22 + 18 * i, kTop, 0, kBase - kTop, kGridColour);
+  for (int i = 0; i < kGridRows; ++i) {
+    board.LineStep(kGridLeft, kTop + kPixelsPerCm * i, kGridRowLength, 0, kGridColour);
+  }
+  for (int i = 0; i < kGridColumns; ++i) {
+    board.LineStep(kGridLeft + kPixelsPerCm * i, kTop, 0, kBase - kTop, kGridColour);
+  }
   board.SetDrawWidth(2);
 }
 

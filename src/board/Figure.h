@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "board/Surface.h"
+#include "model/BoardGeometry.h"
 #include "model/PieceKind.h"
 
 namespace kansu {
 
-using Cells = std::array<PieceKind, 3>;
+using Cells = std::array<PieceKind, kCellCount>;
 
 // Repaints the board's image: side AB, then the piece of each cell with P at x (cell i's left
 // edge at x + 90·i), each outlined in the board's ForeColor with its part left of AB filled

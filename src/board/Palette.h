@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "model/Int16.h"
+#include "model/PieceKind.h"
 
 namespace kansu {
 
@@ -11,27 +14,15 @@ namespace kansu {
 // with two dimension labels. An outline fits a 90 × 90 pixel box whose top-left corner is the
 // place given; like the pieces on the board it stands on the box's bottom edge with its tall
 // side on the right. The outlines are moved as units by setting their lines' end points.
-//
-// The procedures take the line arrays and the label array as they are: anything indexable by
-// element, whose elements have SetEnds (lines) or SetVisible (labels).
 
 // One line of an outline: its ends as offsets from the box's top-left corner.
 struct OutlineLine {
   int x1, y1, x2, y2;
 };
 
-// The square, Line6: the whole box.
-inline constexpr std::array<OutlineLine, 4> kSquareOutline{
-    {{0, 0, 90, 0}, {90, 0, 90, 90}, {90, 90, 0, 90}, {0, 90, 0, 0}}};
-// The 5 cm × 2.5 cm rectangle, Line7: the lower half of the box.
-inline constexpr std::array<OutlineLine, 4> kHalfRectOutline{
-    {{0, 45, 90, 45}, {90, 45, 90, 90}, {90, 90, 0, 90}, {0, 90, 0, 45}}};
-// The right triangle, Line8: the hypotenuse, the right side, the bottom.
-inline constexpr std::array<OutlineLine, 3> kTriangleOutline{
-    {{0, 90, 90, 0}, {90, 0, 90, 90}, {90, 90, 0, 90}}};
-// The quarter circle, Line9: ten chords from the bottom-left corner up to the top-right one,
-// then the right side and the bottom. The heights are drawn by hand, not worked out from the
-// circle, and are kept as they are.
+// The quarter circle: ten chords from the bottom-left corner up to the top-right one, then the
+// right side and the bottom. The heights are drawn by hand, not worked out from the circle,
+// and are kept as they are.
 inline constexpr std::array<OutlineLine, 12> kQuarterCircleOutline{{{0, 90, 9, 51},
                                                                     {9, 51, 18, 36},
                                                                     {18, 36, 27, 26},
@@ -44,70 +35,78 @@ inline constexpr std::array<OutlineLine, 12> kQuarterCircleOutline{{{0, 90, 9, 5
                                                                     {81, 1, 90, 0},
                                                                     {90, 0, 90, 90},
                                                                     {90, 90, 0, 90}}};
+// The right triangle: the hypotenuse, the right side, the bottom.
+inline constexpr std::array<OutlineLine, 3> kTriangleOutline{
+    {{0, 90, 90, 0}, {90, 0, 90, 90}, {90, 90, 0, 90}}};
+// The 5 cm × 2.5 cm rectangle: the lower half of the box.
+inline constexpr std::array<OutlineLine, 4> kHalfRectOutline{
+    {{0, 45, 90, 45}, {90, 45, 90, 90}, {90, 90, 0, 90}, {0, 90, 0, 45}}};
+// The square: the whole box.
+inline constexpr std::array<OutlineLine, 4> kSquareOutline{
+    {{0, 0, 90, 0}, {90, 0, 90, 90}, {90, 90, 0, 90}, {0, 90, 0, 0}}};
 
-// Home places of the outlines in the band, and the labels that belong to each.
-struct PaletteHome {
-  std::int16_t x, y;
-  int firstLabel;  // this label (bottom edge) and the next one (right side)
+// Everything the window knows of one piece of the palette.
+struct PalettePiece {
+  PieceKind kind;
+  std::string_view lines;  // the line-control array that draws the outline
+  std::span<const OutlineLine> outline;
+  std::int16_t homeX, homeY;  // the box's top-left corner at home, board pixels
+  // A press in the band strictly between these x picks the piece, board pixels. The square's
+  // range stops short of its right side.
+  float pressLeft, pressRight;
+  int firstLabel;  // this Label8 labels the bottom edge, the next one the right side
 };
-inline constexpr PaletteHome kQuarterCircleHome{200, 10, 0};
-inline constexpr PaletteHome kTriangleHome{300, 10, 2};
-inline constexpr PaletteHome kHalfRectHome{400, 10, 4};
-inline constexpr PaletteHome kSquareHome{500, 10, 6};
 
-// Moves an outline so that its box's top-left corner is (x, y); no bounds are applied.
-template <typename Lines, std::size_t N>
-void PlaceOutline(Lines& lines, const std::array<OutlineLine, N>& outline, std::int16_t x,
-                  std::int16_t y) {
-  for (std::size_t i = 0; i < N; ++i) {
+// In the order of the kinds, which is the order a press tests them in.
+inline constexpr std::array<PalettePiece, 4> kPalette{{
+    {PieceKind::QuarterCircle, "Line9", kQuarterCircleOutline, 200, 10, 200, 300, 0},
+    {PieceKind::Triangle, "Line8", kTriangleOutline, 300, 10, 300, 400, 2},
+    {PieceKind::HalfRect, "Line7", kHalfRectOutline, 400, 10, 400, 500, 4},
+    {PieceKind::Square, "Line6", kSquareOutline, 500, 10, 500, 580, 6},
+}};
+
+// The piece of a kind; the kind must not be None.
+constexpr const PalettePiece& PalettePieceOf(PieceKind kind) {
+  return kPalette[static_cast<int>(kind) - 1];
+}
+
+// The piece whose press range holds x, or null.
+constexpr const PalettePiece* PalettePieceAt(float x) {
+  for (const PalettePiece& piece : kPalette) {
+    if (x > piece.pressLeft && x < piece.pressRight) return &piece;
+  }
+  return nullptr;
+}
+
+// The procedures below take the controls as they are: `lines` anything indexable by element
+// whose elements have SetEnds, `labels` the same with SetVisible, and `linesOf` what gives a
+// piece's line array.
+
+// Moves a piece's outline so that its box's top-left corner is (x, y); no bounds are applied.
+template <typename Lines>
+void PlaceOutline(Lines& lines, const PalettePiece& piece, std::int16_t x, std::int16_t y) {
+  for (std::size_t i = 0; i < piece.outline.size(); ++i) {
+    const OutlineLine& line = piece.outline[i];
     lines(static_cast<int>(i))
-        .SetEnds(ToInt16(x + outline[i].x1), ToInt16(y + outline[i].y1), ToInt16(x + outline[i].x2),
-                 ToInt16(y + outline[i].y2));
+        .SetEnds(ToInt16(x + line.x1), ToInt16(y + line.y1), ToInt16(x + line.x2),
+                 ToInt16(y + line.y2));
   }
 }
 
-template <typename Lines>
-void PlaceSquare(Lines& line6, std::int16_t x, std::int16_t y) {
-  PlaceOutline(line6, kSquareOutline, x, y);
+// Shows or hides a piece's two dimension labels.
+template <typename Labels>
+void ShowPieceLabels(Labels& labels, const PalettePiece& piece, bool shown) {
+  labels(piece.firstLabel).SetVisible(shown);
+  labels(piece.firstLabel + 1).SetVisible(shown);
 }
-template <typename Lines>
-void PlaceHalfRect(Lines& line7, std::int16_t x, std::int16_t y) {
-  PlaceOutline(line7, kHalfRectOutline, x, y);
-}
-template <typename Lines>
-void PlaceTriangle(Lines& line8, std::int16_t x, std::int16_t y) {
-  PlaceOutline(line8, kTriangleOutline, x, y);
-}
-template <typename Lines>
-void PlaceQuarterCircle(Lines& line9, std::int16_t x, std::int16_t y) {
-  PlaceOutline(line9, kQuarterCircleOutline, x, y);
-}
-
-// The palette's controls: the four outlines' line arrays and the eight dimension labels.
-template <typename Lines, typename Labels>
-struct PaletteControls {
-  Lines& line6;  // square
-  Lines& line7;  // 5 cm × 2.5 cm rectangle
-  Lines& line8;  // right triangle
-  Lines& line9;  // quarter circle
-  Labels& label8;
-};
 
 // Every outline back home and every dimension label shown.
-template <typename Lines, typename Labels>
-void ResetPalette(const PaletteControls<Lines, Labels>& palette) {
-  const auto showLabels = [&](const PaletteHome& home) {
-    palette.label8(home.firstLabel).SetVisible(true);
-    palette.label8(home.firstLabel + 1).SetVisible(true);
-  };
-  PlaceSquare(palette.line6, kSquareHome.x, kSquareHome.y);
-  showLabels(kSquareHome);
-  PlaceHalfRect(palette.line7, kHalfRectHome.x, kHalfRectHome.y);
-  showLabels(kHalfRectHome);
-  PlaceTriangle(palette.line8, kTriangleHome.x, kTriangleHome.y);
-  showLabels(kTriangleHome);
-  PlaceQuarterCircle(palette.line9, kQuarterCircleHome.x, kQuarterCircleHome.y);
-  showLabels(kQuarterCircleHome);
+template <typename LinesOf, typename Labels>
+void ResetPalette(LinesOf&& linesOf, Labels& labels) {
+  for (const PalettePiece& piece : kPalette) {
+    PlaceOutline(linesOf(piece), piece, piece.homeX, piece.homeY);
+    ShowPieceLabels(labels, piece, true);
+  }
 }
 
 }  // namespace kansu

@@ -53,7 +53,6 @@ constexpr double kSquareTop = 10;
 constexpr Colour kGridColour = QBColor(2);   // green
 constexpr Colour kLabelColour = QBColor(0);  // black
 constexpr Colour kCurveColour = QBColor(9);  // light blue
-constexpr Colour kEraseColour = 0xC0FFFF;    // the box's pale yellow background
 constexpr int kCurvePen = 3;
 constexpr int kGridPen = 1;
 
@@ -109,7 +108,7 @@ void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view dis
   if (!index) return;
 
   gamen.SetDrawWidth(kCurvePen);
-  gamen.SetForeColor(mode == 0 ? kCurveColour : kEraseColour);
+  gamen.SetForeColor(mode == 0 ? kCurveColour : kGraphBackColour);
   const double pointX = kGraphOriginX + kGraphPixelsPerCm * x;
   const double pointY = kGraphOriginY - kGraphPixelsPerCm2 * state.area[*index].Cm2();
   gamen.Line(state.gx, state.gy, pointX, pointY);

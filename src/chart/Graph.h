@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "board/Colour.h"
 #include "board/Surface.h"
 #include "model/ExerciseState.h"
 
 namespace kansu {
+
+// The graph box's back colour; a segment drawn in it is erased.
+inline constexpr Colour kGraphBackColour = kPaleYellow;
 
 // The squared paper of the graph box `gamen`: the green grid (every cm of x, every 4 cm² of
 // y), the two axes and the black scale labels, in gamen's current font. Mode 0 clears the box

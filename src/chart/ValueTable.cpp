@@ -26,8 +26,6 @@ constexpr double kFractionYShift = 7;
 constexpr double kTwoDigitFractionYShift = 3;  // on top of kFractionYShift
 
 constexpr Colour kNormalColour = QBColor(9);  // light blue
-// Pale green on the box's pale yellow: a reprint leaves the column faintly visible.
-constexpr Colour kPaleColour = 0xC0FFC0;
 
 bool IsWhole(double value) { return std::floor(value) == value; }
 
@@ -40,7 +38,7 @@ void PrintTableEntry(Surface& hyo, ExerciseState& state, std::string_view distan
   const auto index = AreaIndexOf(x);
   if (!index) return;
 
-  hyo.SetForeColor(mode == 0 ? kNormalColour : kPaleColour);
+  hyo.SetForeColor(mode == 0 ? kNormalColour : kTableFadedColour);
   const double columnLeft = kFirstColumnLeft + kColumnWidth * x;
 
   hyo.SetCurrentX(columnLeft - (x >= 10 ? kTwoDigitShift : 0));

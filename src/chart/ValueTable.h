@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "board/Colour.h"
 #include "board/Surface.h"
 #include "model/ExerciseState.h"
 
 namespace kansu {
+
+// The table box's back colour, and the pale green a column is reprinted in: faint on it.
+inline constexpr Colour kTableBackColour = kPaleYellow;
+inline constexpr Colour kTableFadedColour = kPaleGreen;
 
 // Prints the table's column for the distance in `distanceText` (the read-out's text) on the
 // table box `hyo`: x in the upper row, y = area(2·x) in the lower one. Mode 0 prints in light

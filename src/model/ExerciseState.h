@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Area.h"
+#include "model/BoardGeometry.h"
 #include "model/GraphScale.h"
 #include "model/PieceKind.h"
 
@@ -16,17 +17,17 @@ inline constexpr int kArcAreaSize = 11;    // the quarter-circle profile at j = 
 // pixels; the 16-bit members hold whole numbers that the program stores rounded half to even.
 struct ExerciseState {
   // The corners of rectangle ABCD (dx and dy: corner D).
-  double ax = 310, ay = 180;
-  double bx = 310, by = 270;
-  double cx = 580, cy = 270;
-  double dx = 580;
-  std::int16_t dy = 180;
+  double ax = kCornerA.x, ay = kCornerA.y;
+  double bx = kCornerB.x, by = kCornerB.y;
+  double cx = kCornerC.x, cy = kCornerC.y;
+  double dx = kCornerD.x;
+  std::int16_t dy = static_cast<std::int16_t>(kCornerD.y);
 
-  double px = 310;         // x of P, the figure's left end: 310 − 9·k for k = 0 … 30
-  std::int16_t py = 270;   // y of the base line
+  double px = kStartPx;  // x of P, the figure's left end: 310 − 9·k for k = 0 … 30
+  std::int16_t py = static_cast<std::int16_t>(kBaseLineY);  // y of the base line
 
-  PieceKind dragKind = PieceKind::None;  // the piece being dragged; None when no drag
-  std::array<PieceKind, 3> cells{};      // the piece in each cell; cell 0 is the one at P
+  PieceKind dragKind = PieceKind::None;       // the piece being dragged; None when no drag
+  std::array<PieceKind, kCellCount> cells{};  // the piece in each cell; cell 0 is the one at P
   int dragCell = 0;  // the cell the last drag out of a cell started from; 0 before any
 
   // The area outside the rectangle after n half-centimetres of travel, at index n = 2·x.
@@ -36,7 +37,7 @@ struct ExerciseState {
 
   double gx = kGraphOriginX;  // x pixel of the last plotted graph point; may end in .5
   std::int16_t gy = static_cast<std::int16_t>(kGraphOriginY);  // its y pixel
-  std::int16_t stopFlag = 0;  // 1 asks the automatic run to stop
+  std::int16_t stopFlag = 0;                                   // 1 asks the automatic run to stop
 };
 
 // Back to the start: no drag, empty cells, the corners, P on B, the graph's last point at its

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/Form1Layout.h"
 #include "ui/toolkit/Twips.h"
@@ -47,7 +48,8 @@ std::unique_ptr<Control> MakeControl(const ControlRow& row, std::shared_ptr<cons
     case ControlKind::CommandButton:
       return std::make_unique<CommandButton>(
           name, row.index,
-          CommandButton::Design{std::string(row.text), PixelRect(row.place), back, row.font});
+          CommandButton::Design{std::string(row.text), PixelRect(row.place), back, row.font,
+                                row.key});
     case ControlKind::CheckBox:
       return std::make_unique<CheckBox>(
           name, row.index,
@@ -108,12 +110,7 @@ void Form1::Build(std::shared_ptr<const Font> font) {
       };
       add(Label4, "Label4");
       add(Label8, "Label8");
-      add(Line4, "Line4");
-      add(Line5, "Line5");
-      add(Line6, "Line6");
-      add(Line7, "Line7");
-      add(Line8, "Line8");
-      add(Line9, "Line9");
+      if (row.kind == ControlKind::Line) LineArray(row.name).Add(row.index, static_cast<LineControl*>(raw));
     }
   }
 
@@ -160,13 +157,26 @@ void Form1::ConnectHandlers() {
   kokuban().OnMouseDown([this](const MouseEvent& event) { kokuban_MouseDown(event); });
   kokuban().OnMouseMove([this](const MouseEvent& event) { kokuban_MouseMove(event); });
   kokuban().OnMouseUp([this](const MouseEvent& event) { kokuban_MouseUp(event); });
+  kokuban().OnKeyDown([this](BoxKey key) { return kokuban_KeyDown(key); });
+  kokuban().OnFocusLost([this] { kokuban_FocusLost(); });
 }
 
 Label& Form1::Label1() { return *Find<Label>("Label1"); }
 Label& Form1::Label2() { return *Find<Label>("Label2"); }
 
-PaletteControls<ControlArray<LineControl>, ControlArray<Label>> Form1::Palette() {
-  return {Line6, Line7, Line8, Line9, Label8};
+ControlArray<LineControl>& Form1::LineArray(std::string_view name) {
+  const std::pair<std::string_view, ControlArray<LineControl>*> arrays[] = {
+      {"Line4", &Line4}, {"Line5", &Line5}, {"Line6", &Line6},
+      {"Line7", &Line7}, {"Line8", &Line8}, {"Line9", &Line9}};
+  for (const auto& [arrayName, array] : arrays) {
+    if (arrayName == name) return *array;
+  }
+  throw std::logic_error("the window has no line array " + std::string(name));
+}
+
+void Form1::PutPaletteHome() {
+  ResetPalette([this](const PalettePiece& piece) -> auto& { return LineArray(piece.lines); },
+               Label8);
 }
 
 }  // namespace kansu

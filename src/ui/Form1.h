@@ -7,6 +7,7 @@
 #include "board/Font.h"
 #include "board/Palette.h"
 #include "model/ExerciseState.h"
+#include "ui/BoardKeys.h"
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/ComboBox.h"
 #include "ui/toolkit/CommandButton.h"
@@ -49,6 +50,9 @@ class Form1 {
   void kokuban_MouseDown(const MouseEvent& event);
   void kokuban_MouseMove(const MouseEvent& event);
   void kokuban_MouseUp(const MouseEvent& event);
+  // The figure from the keyboard while the board has the focus: true when the key was used.
+  bool kokuban_KeyDown(BoxKey key);
+  void kokuban_FocusLost();
 
   // True while the automatic run's loop is going on.
   bool RunInProgress() const { return runInProgress_; }
@@ -96,14 +100,23 @@ class Form1 {
   void PlaceRedBar();         // B to P while Check4 is ticked
   void PlaceDistanceLabel();  // "χcm" under BP
   void DropAndRedraw();       // after a drop: yellow outlines, P to its start
+  void CancelKeysCarry();     // the piece the keys carry goes home, nothing dropped
+  void ShowKeysSpot();        // the board's focus mark where the keys are
   void ShowRunButtons(bool running);
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;  // from the speed box, in ms
-  PaletteControls<ControlArray<LineControl>, ControlArray<Label>> Palette();
+  // The line array of that name, the palette outlines' among them.
+  ControlArray<LineControl>& LineArray(std::string_view name);
+  void PutPaletteHome();  // every outline home, every dimension label shown
 
   // The drag in progress began on a piece in a cell, not on the palette.
   bool dragFromCell_ = false;
+  // The keyboard on the board: the selected spot, and while the keys carry a piece, where it
+  // would go.
+  BoardSpot keysSpot_;
+  BoardSpot keysTarget_;
+  bool keysCarry_ = false;
   bool runInProgress_ = false;
 
   EventLoop& loop_;

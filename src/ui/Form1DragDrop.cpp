@@ -1,6 +1,7 @@
 // Composing the figure: pieces dragged from the palette into the cells, from cell to cell,
 // and from a cell back to the palette.
 #include "board/Figure.h"
+#include "board/Palette.h"
 #include "model/BoardGeometry.h"
 #include "ui/Form1.h"
 
@@ -15,21 +16,6 @@ constexpr float kRefreshBandBottom = 150;
 constexpr double kCellBandTop = kCellTop;
 constexpr double kCellBandBottom = kBaseLineY;
 
-// The palette piece under a press in the band, or None; every bound is strict.
-PieceKind PalettePieceAt(float x) {
-  const struct {
-    float left, right;
-    PieceKind kind;
-  } places[] = {{200, 300, PieceKind::QuarterCircle},
-                {300, 400, PieceKind::Triangle},
-                {400, 500, PieceKind::HalfRect},
-                {500, 580, PieceKind::Square}};
-  for (const auto& place : places) {
-    if (x > place.left && x < place.right) return place.kind;
-  }
-  return PieceKind::None;
-}
-
 // The pointer keeps the outline 35 pixels right of and below its top-left corner.
 constexpr float kGrabOffset = 35;
 
@@ -39,9 +25,8 @@ void Form1::kokuban_MouseDown(const MouseEvent& event) {
   const float x = event.x;
   const float y = event.y;
   if (y < kPaletteBottom) {
-    const PieceKind kind = PalettePieceAt(x);
-    if (kind != PieceKind::None) {
-      state_.dragKind = kind;
+    if (const PalettePiece* piece = PalettePieceAt(x)) {
+      state_.dragKind = piece->kind;
       dragFromCell_ = false;
     }
   }
@@ -61,28 +46,9 @@ void Form1::kokuban_MouseMove(const MouseEvent& event) {
   if (state_.dragKind == PieceKind::None) return;
   const std::int16_t left = ToInt16(event.x - kGrabOffset);
   const std::int16_t top = ToInt16(event.y - kGrabOffset);
-  int firstLabel = 0;
-  switch (state_.dragKind) {
-    case PieceKind::QuarterCircle:
-      PlaceQuarterCircle(Line9, left, top);
-      firstLabel = kQuarterCircleHome.firstLabel;
-      break;
-    case PieceKind::Triangle:
-      PlaceTriangle(Line8, left, top);
-      firstLabel = kTriangleHome.firstLabel;
-      break;
-    case PieceKind::HalfRect:
-      PlaceHalfRect(Line7, left, top);
-      firstLabel = kHalfRectHome.firstLabel;
-      break;
-    case PieceKind::Square:
-      PlaceSquare(Line6, left, top);
-      firstLabel = kSquareHome.firstLabel;
-      break;
-    case PieceKind::None: return;
-  }
-  Label8(firstLabel).SetVisible(false);
-  Label8(firstLabel + 1).SetVisible(false);
+  const PalettePiece& piece = PalettePieceOf(state_.dragKind);
+  PlaceOutline(LineArray(piece.lines), piece, left, top);
+  ShowPieceLabels(Label8, piece, false);
   // Over the band the outline is repainted with the band at once, so it does not smear.
   if (event.y < kRefreshBandBottom) Line1().Refresh();
 }
@@ -91,7 +57,7 @@ void Form1::kokuban_MouseUp(const MouseEvent& event) {
   if (state_.dragKind == PieceKind::None) return;
   const float x = event.x;
   const float y = event.y;
-  ResetPalette(Palette());
+  PutPaletteHome();
   if (y < kPaletteBottom) {
     // Only a piece dragged out of a cell is thrown away; a piece taken from the palette and
     // let go over it again changes no cell.

@@ -1,5 +1,8 @@
 #include "ui/Form1Layout.h"
 
+#include "chart/Graph.h"
+#include "chart/ValueTable.h"
+
 namespace kansu {
 
 namespace {
@@ -12,13 +15,14 @@ constexpr FontSpec Pt(double points) { return {points, false, false}; }
 constexpr FontSpec Bold(double points) { return {points, true, false}; }
 
 ControlRow Button(std::string_view name, std::string_view caption, std::array<double, 4> place,
-                  Colour back, FontSpec font) {
+                  Colour back, FontSpec font, char key = 0) {
   return {.kind = K::CommandButton,
           .name = name,
           .text = caption,
           .place = place,
           .back = back,
-          .font = font};
+          .font = font,
+          .key = key};
 }
 
 ControlRow Check(std::string_view name, std::string_view container, std::string_view caption,
@@ -84,8 +88,6 @@ ControlRow Line(std::string_view name, int index, std::string_view container,
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBoardGreen = 0x008000;
-constexpr Colour kPaleGreen = 0xC0FFC0;
-constexpr Colour kPaleYellow = 0xC0FFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kYellow = 0x00FFFF;
 
@@ -104,19 +106,24 @@ const WindowRow& Form1WindowRow() {
   return row;
 }
 
+// The lesson's buttons answer to Alt (Option on Apple keyboards) and a letter wherever the
+// focus is: a letter alone would be typed into the text boxes, and the board uses the arrows,
+// Space, Enter, Esc and Delete. The letters are free in Chrome, Firefox and Safari and on
+// ChromeOS (which take Alt+D, E, F, the digits, and Firefox's menus Alt+F, E, V, S, B, T, H):
+// O out (出す), M modosu (戻す), R restart (最初に), A auto (自動), P stop (ストップ).
 const std::vector<ControlRow>& Form1Layout() {
   static const std::vector<ControlRow> rows = {
       // On the window.
-      Button("Command2", "最初に", {6720, 7440, 855, 495}, 0xC0C000, kDefault),
+      Button("Command2", "最初に", {6720, 7440, 855, 495}, 0xC0C000, kDefault, 'R'),
       Picture("kokuban", {240, 960, 9015, 6015}, kBoardGreen, kWhite, 0x008080, Bold(14.25), 3),
       Button("Command1", "初期画面", {3240, 240, 1215, 495}, 0xFFC0C0, Bold(12)),
-      Picture("hyo", {120, 8280, 9135, 1695}, kPaleYellow, std::nullopt, std::nullopt, Bold(14.25)),
+      Picture("hyo", {120, 8280, 9135, 1695}, kTableBackColour, std::nullopt, std::nullopt, Bold(14.25)),
       Check("Check1", "", "方眼", {5640, 360, 1215, 390}, kPaleGreen, kBoardGreen, Pt(18)),
       Check("Check3", "", "表", {7800, 7080, 735, 390}, kPaleGreen, kBoardGreen, Pt(18)),
-      Button("tomeru", "ストップ", {2160, 7440, 975, 495}, 0x80FF80, Pt(12)),
-      Button("jidou", "自    動", {240, 7200, 1695, 735}, 0x00FF00, Bold(15.75)),
-      Button("modoru", "戻す", {5640, 7200, 975, 735}, 0xFFFF00, Bold(12)),
-      Button("susumu", "出す", {4560, 7200, 975, 735}, kYellow, Bold(12)),
+      Button("tomeru", "ストップ", {2160, 7440, 975, 495}, 0x80FF80, Pt(12), 'P'),
+      Button("jidou", "自    動", {240, 7200, 1695, 735}, 0x00FF00, Bold(15.75), 'A'),
+      Button("modoru", "戻す", {5640, 7200, 975, 735}, 0xFFFF00, Bold(12), 'M'),
+      Button("susumu", "出す", {4560, 7200, 975, 735}, kYellow, Bold(12), 'O'),
       Check("Check2", "", "グラフ", {7800, 7560, 1335, 390}, kPaleGreen, kBoardGreen, Pt(18)),
       {.kind = K::ComboBox,
        .name = "Combo1",
@@ -125,7 +132,7 @@ const std::vector<ControlRow>& Form1Layout() {
        .font = Pt(9.75),
        .items = {"  0", " 10", " 20", " 50", "100", "200"}},
       Button("end", "終了", {8040, 240, 1215, 495}, 0xFFC0C0, Bold(12)),
-      Picture("gamen", {9480, 240, 5895, 7695}, kPaleYellow, std::nullopt, std::nullopt, kDefault),
+      Picture("gamen", {9480, 240, 5895, 7695}, kGraphBackColour, std::nullopt, std::nullopt, kDefault),
       Text("Label6", -1, "", "関数の利用", {240, 240, 2400, 495}, {0xFF0000, kWhite, Pt(24)}),
       Text("Label3", -1, "", "速度", {3360, 7200, 570, 285}, {kPaleGreen, 0x004000, Pt(14.25)}),
 
@@ -202,8 +209,8 @@ const std::vector<ControlRow>& Form1Layout() {
       // On the table box.
       Line("Line3", -1, "hyo", {120, 840, 9000, 840}, std::nullopt, 3),  // under the x row
       Line("Line2", -1, "hyo", {480, 120, 480, 1560}, std::nullopt, 3),  // after the labels
-      Text("Label7", -1, "hyo", "ｙ", {120, 960, 255, 495}, {kPaleYellow, 0x000000, Bold(24)}),
-      Text("Label5", -1, "hyo", "χ", {0, 240, 495, 495}, {kPaleYellow, 0x000000, Bold(24)}),
+      Text("Label7", -1, "hyo", "ｙ", {120, 960, 255, 495}, {kTableBackColour, 0x000000, Bold(24)}),
+      Text("Label5", -1, "hyo", "χ", {0, 240, 495, 495}, {kTableBackColour, 0x000000, Bold(24)}),
   };
   return rows;
 }

@@ -26,6 +26,7 @@ struct ControlRow {
   bool autoSize = false;
   bool transparent = false;
   int value = 0;                          // check boxes
+  char key = 0;  // buttons: pressed by Alt and this letter wherever the focus is; 0 for none
   std::vector<std::string_view> items{};  // the combo box's list
 };
 

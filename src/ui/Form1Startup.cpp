@@ -3,7 +3,9 @@
 #include "chart/Graph.h"
 #include "chart/ValueTable.h"
 #include "model/AreaTable.h"
+#include "model/BoardGeometry.h"
 #include "model/DistanceText.h"
+#include "model/TrackLayout.h"
 #include "ui/Form1.h"
 
 namespace kansu {
@@ -34,7 +36,7 @@ void Form1::Form_Load() {
 
 void Form1::InitialScreen() {
   ExerciseState& s = state_;
-  Text1().SetText(DistanceText(310));
+  Text1().SetText(DistanceText(kStartPx));
   ResetExercise(s);
   kokuban().Image().Cls();
   hyo().Image().Cls();
@@ -52,24 +54,28 @@ void Form1::InitialScreen() {
   place(Label4(3), s.dx - 8, s.dy - 35);               // Ｄ
   place(Label4(4), (s.bx + s.cx) / 2 - 20, s.by + 5);  // １５cm, under BC
   place(Label4(5), s.cx - 47, s.ay + 20);              // ５cm, beside CD
-  place(Label4(8), s.px - 18, s.by);                   // Ｐ
-  place(Shape1(), s.bx - 4, s.by - 4);
+  const TrackPlacement marks = TrackLayout(s.px);      // P is on B
+  place(Label4(8), marks.pLetterLeft, s.by);           // Ｐ
+  place(Shape1(), marks.redDotLeft, s.by - kRedDotAboveBase);
 
   // The base line, the rectangle's sides, the red bar parked below the board, the bracket
   // beside AB.
-  Line5(0).SetEnds(20, s.py, s.cx, s.cy);
+  Line5(0).SetEnds(kBaseLineLeft, s.py, s.cx, s.cy);
   Line5(1).SetEnds(s.cx, s.cy, s.dx, s.dy);
   Line5(2).SetEnds(s.dx, s.dy, s.ax, s.ay);
   Line5(3).SetEnds(s.ax, s.ay, s.bx, s.by);
-  Line5(4).SetEnds(310, 800, s.px, 800);
+  const LinePlacement parked = marks.redBarParked;
+  Line5(4).SetEnds(parked.x1, parked.y1, parked.x2, parked.y2);
   Line5(5).SetEnds(s.ax, s.ay, s.ax - 20, s.ay + 15);
   Line5(6).SetEnds(s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
   Line5(7).SetEnds(s.bx - 20, s.by - 15, s.bx, s.by);
 
-  Label4(6).SetLeft(310);
-  Label4(6).SetTop(300);
+  // "χcm" waits hidden at B, in its lower place, until P first leaves.
+  place(Label4(6), s.bx, marks.distanceLabelTop);
   Label4(6).SetVisible(false);
-  ResetPalette(Palette());
+  PutPaletteHome();
+  keysCarry_ = false;
+  ShowKeysSpot();
   tomeru().SetEnabled(false);
   PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());

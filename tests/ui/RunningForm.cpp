@@ -13,23 +13,14 @@
 
 namespace kansu::test {
 
-RunningForm::RunningForm() {
-  form_ = std::make_unique<Form1>(loop_, JapaneseFont());
-  view_ = std::make_unique<QtForm>(form_->form(), loop_);
-  form_->Form_Load();
-  view_->Widget().show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&view_->Widget()));
-}
-
-RunningForm::~RunningForm() {
-  view_.reset();
-  form_.reset();
+RunningForm::RunningForm() : window_(loop_, JapaneseFont()) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&View().Widget()));
 }
 
 QPoint RunningForm::BoardPoint(double x, double y) {
-  QWidget* board = WidgetOf(form_->kokuban());
+  QWidget* board = WidgetOf(Form().kokuban());
   const QPoint inside(qRound(x) + PictureBox::kBorderPixels, qRound(y) + PictureBox::kBorderPixels);
-  return board->mapTo(&view_->Widget(), inside);
+  return board->mapTo(&View().Widget(), inside);
 }
 
 void RunningForm::Click(CommandButton& button) {
@@ -52,6 +43,7 @@ void RunningForm::TypeInto(TextBox& box, const QString& text) {
 
 void RunningForm::TypeInto(ComboBox& box, const QString& text) {
   auto* edit = qobject_cast<QComboBox*>(WidgetOf(box))->lineEdit();
+  QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
@@ -86,29 +78,24 @@ void RunningForm::Drag(QPointF from, QPointF to, Qt::MouseButton button) {
 
 void RunningForm::Compose(std::array<PieceKind, 3> pieces) {
   for (int cell = 0; cell < 3; ++cell) {
-    // A point inside each palette outline at its home place.
-    QPointF from;
-    switch (pieces[cell]) {
-      case PieceKind::QuarterCircle: from = {270, 70}; break;
-      case PieceKind::Triangle: from = {370, 70}; break;
-      case PieceKind::HalfRect: from = {450, 80}; break;
-      case PieceKind::Square: from = {545, 55}; break;
-      case PieceKind::None: continue;
-    }
+    if (pieces[cell] == PieceKind::None) continue;
+    // A point inside the piece's outline at its home place.
+    const PalettePiece& piece = PalettePieceOf(pieces[cell]);
+    const QPointF from(piece.homeX + 60, piece.homeY + 75);
     Drag(from, QPointF(355 + 90 * cell, 225));
   }
 }
 
 std::vector<std::uint32_t> RunningForm::KeptImages() {
   std::vector<std::uint32_t> pixels;
-  for (PictureBox* box : {&form_->kokuban(), &form_->hyo(), &form_->gamen()}) {
+  for (PictureBox* box : {&Form().kokuban(), &Form().hyo(), &Form().gamen()}) {
     const PixelImage& image = box->Image().Image();
     pixels.insert(pixels.end(), image.Data(), image.Data() + image.Width() * image.Height());
   }
   return pixels;
 }
 
-QImage RunningForm::Grab() { return view_->Widget().grab().toImage(); }
+QImage RunningForm::Grab() { return View().Widget().grab().toImage(); }
 
 QRgb RunningForm::BoardPixel(int x, int y) {
   const QPoint at = BoardPoint(x, y);

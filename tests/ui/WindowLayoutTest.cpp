@@ -146,6 +146,36 @@ TEST(Window, ButtonFacesAreFlatInTheirBackColour) {
   }
 }
 
+TEST(Window, CheckBoxesStandOnTheirBackColour) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const QImage image = running.Grab();
+  const QRgb paleGreen = qRgb(0xC0, 0xFF, 0xC0);
+  const struct {
+    CheckBox* box;
+    QRgb back;
+  } rows[] = {{&form.Check1(), paleGreen},
+              {&form.Check3(), paleGreen},
+              {&form.Check2(), paleGreen},
+              {&form.Check4(), qRgb(0x80, 0x80, 0x00)}};  // &H00008080
+  for (const auto& row : rows) {
+    const QWidget* widget = running.WidgetOf(*row.box);
+    const QRect place(widget->mapTo(&running.View().Widget(), QPoint(0, 0)), widget->size());
+    // The corners are clear of the box and the caption; nowhere is the style's light grey.
+    for (const QPoint corner :
+         {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
+      EXPECT_EQ(image.pixel(corner), row.back) << row.box->Name();
+    }
+    int grey = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        grey += image.pixel(x, y) == qRgb(0xEF, 0xEF, 0xEF) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(grey, 0) << row.box->Name();
+  }
+}
+
 TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   RunningForm running;
   Form1& form = running.Form();

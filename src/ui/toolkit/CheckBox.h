@@ -16,7 +16,7 @@ class CheckBox : public Control {
     Colour foreColour = 0x000000;
     Colour backColour = 0xC0C0C0;
     FontSpec font;
-    int value = 0;
+    int value = 0;  // at start
   };
 
   CheckBox(std::string name, int index, Design design)
@@ -29,11 +29,7 @@ class CheckBox : public Control {
   bool Ticked() const { return value_ != 0; }
 
   // Setting the value from the program changes the box without running its Click handler.
-  void SetValue(int value) {
-    if (value_ == value) return;
-    value_ = value;
-    Changed();
-  }
+  void SetValue(int value) { SetLive(value_, value); }
 
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   // The user ticked or unticked it (by mouse or by the Space key): the value changes first,

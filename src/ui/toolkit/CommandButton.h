@@ -15,6 +15,9 @@ class CommandButton : public Control {
     ControlRect rect;
     Colour backColour = 0xC0C0C0;
     FontSpec font;
+    // Pressed with Alt (Option on Apple keyboards) and this capital letter wherever the focus
+    // is in the window; 0 for none.
+    char key = 0;
   };
 
   CommandButton(std::string name, int index, Design design)
@@ -23,11 +26,7 @@ class CommandButton : public Control {
   const Design& Look() const { return design_; }
   const std::string& Caption() const { return design_.caption; }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    Changed();
-  }
+  void SetEnabled(bool enabled) { SetLive(enabled_, enabled); }
 
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   // The user clicked it: a disabled button delivers no click.

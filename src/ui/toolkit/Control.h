@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "board/Colour.h"
 
@@ -18,6 +19,13 @@ enum class ControlKind {
   ComboBox,
   TextBox,
 };
+
+// Labels, line controls and the shape are not windows of their own: their container paints
+// them over its own drawing, and a press on them reaches the container, as it must on the
+// board. The other controls are the platform's own and take their own input.
+constexpr bool PaintedByContainer(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Shape;
+}
 
 // A control's font. Every font the window uses is "ＭＳ Ｐゴシック"; a control with no font of its
 // own has the window's default font, the same family at 9 points.
@@ -41,6 +49,10 @@ class ControlObserver {
 // What every control has: its name, its index in a control array, and where it lies.
 // The handlers see only these classes; a platform (the Qt widgets, a browser page) shows them
 // and feeds the user's input back in.
+//
+// Every control's Design is how the window was laid out, and stays so; what the program
+// changes afterwards is the control's live state, read through the control's own accessors
+// (Left(), Text(), Value() …), which is what a platform shows.
 class Control {
  public:
   Control(ControlKind kind, std::string name, int index)
@@ -56,6 +68,15 @@ class Control {
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
  protected:
+  // Changes a property of the live state; the platform is told only when it really changed,
+  // so that setting a value a control already has costs no repaint.
+  template <typename T, typename V>
+  void SetLive(T& property, V&& value) {
+    if (property == value) return;
+    property = std::forward<V>(value);
+    Changed();
+  }
+
   void Changed() {
     if (observer_) observer_->ControlChanged();
   }
@@ -73,6 +94,7 @@ class Control {
 // Place and size in the container's pixels.
 struct ControlRect {
   double left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const ControlRect&) const = default;
 };
 
 }  // namespace kansu

@@ -21,27 +21,25 @@ class Label : public Control {
   };
 
   Label(std::string name, int index, Design design)
-      : Control(ControlKind::Label, std::move(name), index), design_(std::move(design)) {}
+      : Control(ControlKind::Label, std::move(name), index),
+        design_(std::move(design)),
+        place_(design_.rect) {}
 
   const Design& Look() const { return design_; }
   const std::string& Caption() const { return design_.caption; }
-  double Left() const { return design_.rect.left; }
-  double Top() const { return design_.rect.top; }
+  // Where it is now: its left and top as last set, its size as laid out (AutoSize: see above).
+  const ControlRect& Place() const { return place_; }
+  double Left() const { return place_.left; }
+  double Top() const { return place_.top; }
   bool Visible() const { return visible_; }
 
-  void SetLeft(double left) { Set(design_.rect.left, left); }
-  void SetTop(double top) { Set(design_.rect.top, top); }
-  void SetVisible(bool visible) { Set(visible_, visible); }
+  void SetLeft(double left) { SetLive(place_.left, left); }
+  void SetTop(double top) { SetLive(place_.top, top); }
+  void SetVisible(bool visible) { SetLive(visible_, visible); }
 
  private:
-  template <typename T>
-  void Set(T& member, T value) {
-    if (member == value) return;
-    member = value;
-    Changed();
-  }
-
   Design design_;
+  ControlRect place_;
   bool visible_ = true;
 };
 

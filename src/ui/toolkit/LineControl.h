@@ -15,19 +15,25 @@ class LineControl : public Control {
   };
 
   LineControl(std::string name, int index, Design design)
-      : Control(ControlKind::Line, std::move(name), index), design_(design) {}
+      : Control(ControlKind::Line, std::move(name), index),
+        design_(design),
+        x1_(design.x1),
+        y1_(design.y1),
+        x2_(design.x2),
+        y2_(design.y2) {}
 
   const Design& Look() const { return design_; }
-  double X1() const { return design_.x1; }
-  double Y1() const { return design_.y1; }
-  double X2() const { return design_.x2; }
-  double Y2() const { return design_.y2; }
+  // Its ends now.
+  double X1() const { return x1_; }
+  double Y1() const { return y1_; }
+  double X2() const { return x2_; }
+  double Y2() const { return y2_; }
 
   // Each end coordinate applies at once.
-  void SetX1(double value) { Set(design_.x1, value); }
-  void SetY1(double value) { Set(design_.y1, value); }
-  void SetX2(double value) { Set(design_.x2, value); }
-  void SetY2(double value) { Set(design_.y2, value); }
+  void SetX1(double value) { SetLive(x1_, value); }
+  void SetY1(double value) { SetLive(y1_, value); }
+  void SetX2(double value) { SetLive(x2_, value); }
+  void SetY2(double value) { SetLive(y2_, value); }
   // Both ends: X1, Y1, X2 and Y2 in that order.
   void SetEnds(double x1, double y1, double x2, double y2) {
     SetX1(x1);
@@ -40,13 +46,8 @@ class LineControl : public Control {
   void Refresh() { RefreshNow(); }
 
  private:
-  void Set(double& member, double value) {
-    if (member == value) return;
-    member = value;
-    Changed();
-  }
-
   Design design_;
+  double x1_, y1_, x2_, y2_;
 };
 
 }  // namespace kansu

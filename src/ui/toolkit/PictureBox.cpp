@@ -1,13 +1,15 @@
 #include "ui/toolkit/PictureBox.h"
 
-#include <cmath>
+#include <algorithm>
+
+#include "ui/toolkit/Pixels.h"
 
 namespace kansu {
 
 namespace {
 
 int InnerSize(double outer) {
-  return std::max(static_cast<int>(std::lround(outer)) - 2 * PictureBox::kBorderPixels, 0);
+  return std::max(WholePixels(outer) - 2 * PictureBox::kBorderPixels, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/Surface.h"
@@ -20,6 +21,9 @@ struct MouseEvent {
   float y = 0;
 };
 
+// The keys a picture box that takes the keyboard hears; every other key goes on to the window.
+enum class BoxKey { Left, Right, Up, Down, Enter, Space, Escape, Delete };
+
 // A picture box: its kept image (a Surface of its drawable size, inside a 2-pixel sunken
 // border), and the controls it contains. Labels, line controls and the shape are shown over the
 // image, the one created first on top; text boxes and check boxes lie above everything and
@@ -37,6 +41,8 @@ class PictureBox : public Control {
     int drawWidth = 1;
   };
   using MouseHandler = std::function<void(const MouseEvent&)>;
+  // True when the key was used; an unused key goes on to the window.
+  using KeyHandler = std::function<bool(BoxKey)>;
 
   PictureBox(std::string name, Design design, std::shared_ptr<const Font> font);
 
@@ -60,6 +66,20 @@ class PictureBox : public Control {
   void MouseMove(const MouseEvent& event) { Deliver(onMouseMove_, event); }
   void MouseUp(const MouseEvent& event) { Deliver(onMouseUp_, event); }
 
+  // A box with a key handler takes the keyboard focus in its place in the Tab order.
+  void OnKeyDown(KeyHandler handler) { onKeyDown_ = std::move(handler); }
+  void OnFocusLost(std::function<void()> handler) { onFocusLost_ = std::move(handler); }
+  bool TakesKeys() const { return static_cast<bool>(onKeyDown_); }
+  bool KeyDown(BoxKey key) { return onKeyDown_ && onKeyDown_(key); }
+  void FocusLost() {
+    if (onFocusLost_) onFocusLost_();
+  }
+
+  // Where the keyboard is, in the box's pixels: the platform rings it over the image (never
+  // in it) while the box has the keyboard focus.
+  const std::optional<ControlRect>& FocusMark() const { return focusMark_; }
+  void SetFocusMark(std::optional<ControlRect> mark) { SetLive(focusMark_, mark); }
+
  private:
   static void Deliver(const MouseHandler& handler, const MouseEvent& event) {
     if (handler) handler(event);
@@ -69,6 +89,9 @@ class PictureBox : public Control {
   Surface surface_;
   std::vector<Control*> children_;
   MouseHandler onMouseDown_, onMouseMove_, onMouseUp_;
+  KeyHandler onKeyDown_;
+  std::function<void()> onFocusLost_;
+  std::optional<ControlRect> focusMark_;
 };
 
 }  // namespace kansu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/toolkit/Control.h"
+#include "ui/toolkit/Pixels.h"
 
 namespace kansu {
 
@@ -15,25 +16,23 @@ class Shape : public Control {
   };
 
   Shape(std::string name, int index, Design design)
-      : Control(ControlKind::Shape, std::move(name), index), design_(design) {}
+      : Control(ControlKind::Shape, std::move(name), index), design_(design), place_(design.rect) {}
 
   const Design& Look() const { return design_; }
-  double Left() const { return design_.rect.left; }
-  double Top() const { return design_.rect.top; }
+  // Where its box is now: its left and top as last set, its size as laid out.
+  const ControlRect& Place() const { return place_; }
+  double Left() const { return place_.left; }
+  double Top() const { return place_.top; }
+  // Where the circle is, in whole pixels of the container: the square of the box's smaller
+  // side, centred in the box (an odd pixel left over goes right and below).
+  PixelPlace Circle() const;
 
-  void SetLeft(double left) {
-    if (design_.rect.left == left) return;
-    design_.rect.left = left;
-    Changed();
-  }
-  void SetTop(double top) {
-    if (design_.rect.top == top) return;
-    design_.rect.top = top;
-    Changed();
-  }
+  void SetLeft(double left) { SetLive(place_.left, left); }
+  void SetTop(double top) { SetLive(place_.top, top); }
 
  private:
   Design design_;
+  ControlRect place_;
 };
 
 }  // namespace kansu

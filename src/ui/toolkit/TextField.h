@@ -14,11 +14,7 @@ class TextField : public Control {
       : Control(kind, std::move(name), index), text_(std::move(text)) {}
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) {
-    if (text_ == text) return;
-    text_ = std::move(text);
-    Changed();
-  }
+  void SetText(std::string text) { SetLive(text_, std::move(text)); }
   // What the user typed or picked; the platform already shows it.
   void UserEdited(std::string text) { text_ = std::move(text); }
 

@@ -20,25 +20,21 @@ class Window : public Control {
   };
 
   Window(std::string name, Design design)
-      : Control(ControlKind::Window, std::move(name), -1), design_(std::move(design)) {}
+      : Control(ControlKind::Window, std::move(name), -1),
+        design_(std::move(design)),
+        widthTwips_(design_.widthTwips),
+        heightTwips_(design_.heightTwips) {}
 
   const Design& Look() const { return design_; }
   const std::string& Caption() const { return design_.caption; }
-  double Width() const { return design_.widthTwips; }
-  double Height() const { return design_.heightTwips; }
-  int ClientWidth() const { return ClientWidthPixels(design_.widthTwips); }
-  int ClientHeight() const { return ClientHeightPixels(design_.heightTwips); }
+  // Its outer size now, in twips, and the client area that leaves.
+  double Width() const { return widthTwips_; }
+  double Height() const { return heightTwips_; }
+  int ClientWidth() const { return ClientWidthPixels(widthTwips_); }
+  int ClientHeight() const { return ClientHeightPixels(heightTwips_); }
 
-  void SetWidth(double twips) {
-    if (design_.widthTwips == twips) return;
-    design_.widthTwips = twips;
-    Changed();
-  }
-  void SetHeight(double twips) {
-    if (design_.heightTwips == twips) return;
-    design_.heightTwips = twips;
-    Changed();
-  }
+  void SetWidth(double twips) { SetLive(widthTwips_, twips); }
+  void SetHeight(double twips) { SetLive(heightTwips_, twips); }
   // Places and sizes set from now on are pixels; see PictureBox::SetScaleModePixels.
   void SetScaleModePixels() {}
 
@@ -47,6 +43,7 @@ class Window : public Control {
 
  private:
   Design design_;
+  double widthTwips_, heightTwips_;
   std::vector<Control*> children_;
 };
 

@@ -15,7 +15,7 @@ FormWidget::FormWidget(Window& window, EventLoop& loop) : window_(window), loop_
   ApplySize();
   links_.push_back(std::make_unique<ObserverLink>(window_, [this] { ApplySize(); }));
   for (Control* child : window.Children()) {
-    if (child->Kind() == ControlKind::Label) {
+    if (PaintedByContainer(child->Kind())) {
       links_.push_back(std::make_unique<ObserverLink>(*child, [this] { update(); }));
     }
   }

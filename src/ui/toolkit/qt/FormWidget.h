@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/toolkit/EventLoop.h"
-#include "ui/toolkit/Window.h"
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/Window.h"
 
 namespace kansu {
 

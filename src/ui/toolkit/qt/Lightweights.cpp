@@ -9,15 +9,13 @@
 #include <string>
 #include <tuple>
 
-#include "model/Int16.h"
 #include "ui/toolkit/LineControl.h"
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/QtLook.h"
 
 namespace kansu {
 
 namespace {
-
-int Whole(double pixels) { return static_cast<int>(RoundHalfEven(pixels)); }
 
 // A label's font and the size of its caption never change, and both are asked for at every
 // paint: made once for each kind of label.
@@ -73,8 +71,8 @@ void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
   pen.setWidth(std::max(look.width, 1));
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
-  painter.drawLine(QPoint(Whole(look.x1), Whole(look.y1)) + origin,
-                   QPoint(Whole(look.x2), Whole(look.y2)) + origin);
+  painter.drawLine(QPoint(WholePixels(line.X1()), WholePixels(line.Y1())) + origin,
+                   QPoint(WholePixels(line.X2()), WholePixels(line.Y2())) + origin);
 }
 
 void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {
@@ -89,18 +87,14 @@ void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {
 
 QRect LabelRect(const Label& label) {
   const Label::Design& look = label.Look();
-  QSize size(Whole(look.rect.width), Whole(look.rect.height));
+  QSize size(WholePixels(look.rect.width), WholePixels(look.rect.height));
   if (look.autoSize) size = CaptionSize(look);
-  return QRect(QPoint(Whole(label.Left()), Whole(label.Top())), size);
+  return QRect(QPoint(WholePixels(label.Left()), WholePixels(label.Top())), size);
 }
 
 QRect ShapeCircleRect(const Shape& shape) {
-  const ControlRect& box = shape.Look().rect;
-  const int width = Whole(box.width);
-  const int height = Whole(box.height);
-  const int diameter = std::min(width, height);
-  return QRect(Whole(shape.Left()) + (width - diameter) / 2,
-               Whole(shape.Top()) + (height - diameter) / 2, diameter, diameter);
+  const PixelPlace circle = shape.Circle();
+  return QRect(circle.left, circle.top, circle.width, circle.height);
 }
 
 QRect LightweightRect(const Control& control) {
@@ -110,11 +104,13 @@ QRect LightweightRect(const Control& control) {
       return label.Visible() ? LabelRect(label) : QRect();
     }
     case ControlKind::Line: {
-      const LineControl::Design& look = static_cast<const LineControl&>(control).Look();
+      const auto& line = static_cast<const LineControl&>(control);
       // The pen's round ends reach half its width past the end points.
-      const int reach = std::max(look.width, 1) / 2 + 1;
-      return QRect(QPoint(Whole(std::min(look.x1, look.x2)), Whole(std::min(look.y1, look.y2))),
-                   QPoint(Whole(std::max(look.x1, look.x2)), Whole(std::max(look.y1, look.y2))))
+      const int reach = std::max(line.Look().width, 1) / 2 + 1;
+      return QRect(QPoint(WholePixels(std::min(line.X1(), line.X2())),
+                          WholePixels(std::min(line.Y1(), line.Y2()))),
+                   QPoint(WholePixels(std::max(line.X1(), line.X2())),
+                          WholePixels(std::max(line.Y1(), line.Y2()))))
           .adjusted(-reach, -reach, reach, reach);
     }
     case ControlKind::Shape: return ShapeCircleRect(static_cast<const Shape&>(control));

@@ -10,15 +10,14 @@
 
 namespace kansu {
 
-// Labels, line controls and the shape are not widgets of their own: the container paints them
-// over its own drawing, so mouse presses on them reach the container, as they must on the
-// board. These functions say where each one is and paint them.
+// The controls a container paints (see PaintedByContainer): where each one is, and painting
+// them.
 
 // Where the label is shown, in the container's pixels: its place rounded to whole pixels
 // (a half to even) and, with AutoSize, the size of its caption in its font.
 QRect LabelRect(const Label& label);
 
-// Where the shape's circle is: its diameter the smaller side of its box, centred in it.
+// Where the shape's circle is (Shape::Circle) as a Qt rectangle.
 QRect ShapeCircleRect(const Shape& shape);
 
 // Where a label, line control or shape paints, in the container's pixels; empty for a hidden

@@ -1,9 +1,12 @@
 #include "ui/toolkit/qt/PictureBoxWidget.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
 namespace kansu {
@@ -22,12 +25,27 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// The windowed controls (text box, check box) are widgets of their own; everything else
-// contained is painted here.
-bool IsLightweight(const Control& control) {
-  return control.Kind() == ControlKind::Label || control.Kind() == ControlKind::Line ||
-         control.Kind() == ControlKind::Shape;
+std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
+  // With a modifier held the key is someone else's (the buttons' keys, the window's).
+  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left: return BoxKey::Left;
+    case Qt::Key_Right: return BoxKey::Right;
+    case Qt::Key_Up: return BoxKey::Up;
+    case Qt::Key_Down: return BoxKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BoxKey::Enter;
+    case Qt::Key_Space: return BoxKey::Space;
+    case Qt::Key_Escape: return BoxKey::Escape;
+    case Qt::Key_Delete: return BoxKey::Delete;
+    default: return std::nullopt;
+  }
 }
+
+// The focus ring: black outside, white inside, each this many pixels, so that one of the two
+// stands out against whatever lies under it (the green board, the dark band, grey or white
+// pieces, the yellow outlines).
+constexpr int kRingBand = 2;
 
 }  // namespace
 
@@ -36,17 +54,23 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   setObjectName(QString::fromStdString(box.Name()));
   setMouseTracking(true);  // moves arrive with no button held as well
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const ControlRect& rect = box.Look().rect;
-  setGeometry(QRect(qRound(rect.left), qRound(rect.top), qRound(rect.width), qRound(rect.height)));
+  const PixelPlace place = WholePixels(box.Look().rect);
+  setGeometry(QRect(place.left, place.top, place.width, place.height));
 
   box_.Image().SetChangeListener([this](const PixelRect& changed) {
     pendingDirty_ |= QRect(changed.left + kBorder, changed.top + kBorder,
                            changed.right - changed.left, changed.bottom - changed.top);
     update(pendingDirty_);
   });
+  if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
+  links_.push_back(std::make_unique<ObserverLink>(box, [this] {
+    const QRect now = hasFocus() ? FocusRingRect() : QRect();
+    update(paintedRing_ | now);
+    paintedRing_ = now;
+  }));
   // A label, line or shape that moves or hides repaints where it was and where it now is.
   for (Control* child : box.Children()) {
-    if (!IsLightweight(*child)) continue;
+    if (!PaintedByContainer(child->Kind())) continue;
     const QPoint origin(kBorder, kBorder);
     painted_[child] = LightweightRect(*child).translated(origin);
     const auto moved = [this, child, origin] {
@@ -86,6 +110,51 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   painter.setClipRect(QRect(origin, kept.size()), Qt::IntersectClip);
   painter.drawImage(origin, kept);
   PaintLightweights(painter, box_.Children(), origin, event->rect());
+
+  paintedRing_ = hasFocus() ? FocusRingRect() : QRect();
+  if (!paintedRing_.isEmpty()) {
+    painter.setPen(Qt::NoPen);
+    const auto ring = [&painter](QRect outer, const QColor& colour) {
+      const QRect inner = outer.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand);
+      painter.fillRect(outer.left(), outer.top(), outer.width(), kRingBand, colour);
+      painter.fillRect(outer.left(), inner.bottom() + 1, outer.width(), kRingBand, colour);
+      painter.fillRect(outer.left(), inner.top(), kRingBand, inner.height(), colour);
+      painter.fillRect(inner.right() + 1, inner.top(), kRingBand, inner.height(), colour);
+    };
+    ring(paintedRing_, Qt::black);
+    ring(paintedRing_.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand), Qt::white);
+  }
+}
+
+QRect PictureBoxWidget::FocusRingRect() const {
+  const std::optional<ControlRect>& mark = box_.FocusMark();
+  if (!mark) return {};
+  // Around the mark: the ring's white band touches it, the black band lies outside that.
+  const QRect around(qRound(mark->left) + kBorder, qRound(mark->top) + kBorder,
+                     qRound(mark->width), qRound(mark->height));
+  const int reach = 2 * kRingBand + 1;  // clear of the outline along the mark's edge
+  return around.adjusted(-reach, -reach, reach, reach);
+}
+
+void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
+  const std::optional<BoxKey> key = ToBoxKey(*event);
+  if (!loop_.Ending() && key && box_.KeyDown(*key)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PictureBoxWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  paintedRing_ = FocusRingRect();
+  update(paintedRing_);
+}
+
+void PictureBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(paintedRing_);
+  if (!loop_.Ending()) box_.FocusLost();
 }
 
 MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedButton) const {

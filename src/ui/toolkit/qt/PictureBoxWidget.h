@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ui/toolkit/EventLoop.h"
-#include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/PictureBox.h"
 
 namespace kansu {
 
@@ -26,9 +26,14 @@ class PictureBoxWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
+  // Where the focus mark's ring is painted, in the widget's pixels; empty when there is none.
+  QRect FocusRingRect() const;
 
   PictureBox& box_;
   EventLoop& loop_;
@@ -38,6 +43,7 @@ class PictureBoxWidget : public QWidget {
   QRect pendingDirty_;
   std::vector<std::unique_ptr<ObserverLink>> links_;
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
+  QRect paintedRing_;                         // where the focus ring was last shown
 };
 
 }  // namespace kansu

@@ -41,7 +41,7 @@ void QtForm::AddChildren(const std::vector<Control*>& children, QWidget* parent,
       case ControlKind::TextBox:
         widget = MakeTextBoxWidget(static_cast<TextBox&>(*child), parent, origin);
         break;
-      default: break;  // painted by its container
+      default: break;  // PaintedByContainer: painted by the widget of its container
     }
     if (widget) widgets_[child] = widget;
   }

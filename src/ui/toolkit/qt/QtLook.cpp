@@ -19,9 +19,7 @@ QFont ControlFont(const FontSpec& wanted) {
   return font;
 }
 
-QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 

@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/Pixels.h"
+#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/qt/QtLook.h"
 
 namespace kansu {
@@ -13,8 +16,8 @@ namespace kansu {
 namespace {
 
 QRect Place(const ControlRect& rect, QPoint origin) {
-  return QRect(qRound(rect.left) + origin.x(), qRound(rect.top) + origin.y(), qRound(rect.width),
-               qRound(rect.height));
+  const PixelPlace place = WholePixels(rect);
+  return QRect(place.left + origin.x(), place.top + origin.y(), place.width, place.height);
 }
 
 // Keeps the link alive exactly as long as the widget.
@@ -24,6 +27,46 @@ void Link(QWidget* widget, Control& control, std::function<void()> changed) {
 }
 
 QString ColourName(Colour colour) { return ToQColor(colour).name(); }
+
+// The ring of the control that has the keyboard focus: dark blue, which stands out at least
+// 3 : 1 against the window's pale green, every button's light face and a text field's white;
+// on a dark back (the small check box on the board) white instead.
+constexpr const char* kFocusRing = "3px solid #0000c0";
+const QColor kFocusRingDark(0x00, 0x00, 0xC0);
+constexpr int kFocusRingWidth = 2;
+
+// A check box or a text field that rings itself while it has the keyboard focus, inside its
+// own edge, over what the style painted. (A check box is given the focus only by Tab.)
+template <typename Base>
+class Ringed : public Base {
+ public:
+  using Base::Base;
+  void SetRingColour(const QColor& colour) { ringColour_ = colour; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    Base::paintEvent(event);
+    if (!this->hasFocus()) return;
+    QPainter painter(this);
+    QPen pen(ringColour_, kFocusRingWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(this->rect()).adjusted(1, 1, -1, -1));
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    Base::focusInEvent(event);
+    this->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    Base::focusOutEvent(event);
+    this->update();
+  }
+
+ private:
+  QColor ringColour_ = kFocusRingDark;
+};
+
+QColor RingOn(Colour back) { return ToQColor(back).lightnessF() < 0.5 ? Qt::white : kFocusRingDark; }
 
 }  // namespace
 
@@ -38,8 +81,15 @@ QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* paren
                                 " border: 1px solid #404040; }"
                                 "QPushButton:pressed { border: 2px inset #404040; }"
                                 "QPushButton:disabled { color: #808080; }"
-                                "QPushButton:focus { border: 1px dotted black; }")
-                            .arg(ColourName(button.Look().backColour)));
+                                "QPushButton:focus { border: %2; }")
+                            .arg(ColourName(button.Look().backColour), kFocusRing));
+  // Only Tab gives a button the focus, so its ring shows where the keyboard is and never
+  // follows the mouse.
+  widget->setFocusPolicy(Qt::TabFocus);
+  if (const char key = button.Look().key) {
+    widget->setShortcut(QKeySequence(Qt::ALT | Qt::Key(key)));
+    widget->setToolTip(ToQString(SpokenCaption(button.Caption()) + "（" + KeyText(key) + "）"));
+  }
   widget->setEnabled(button.Enabled());
   QObject::connect(widget, &QPushButton::clicked, [&button, &loop] {
     if (!loop.Ending()) button.Click();
@@ -49,7 +99,8 @@ QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* paren
 }
 
 QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPoint origin) {
-  auto* widget = new QCheckBox(ToQString(box.Look().caption), parent);
+  auto* widget = new Ringed<QCheckBox>(ToQString(box.Look().caption), parent);
+  widget->SetRingColour(RingOn(box.Look().backColour));
   widget->setObjectName(QString::fromStdString(box.Name()));
   widget->setGeometry(Place(box.Look().rect, origin));
   widget->setFont(ControlFont(box.Look().font));
@@ -57,7 +108,11 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
   palette.setColor(QPalette::Window, ToQColor(box.Look().backColour));
   palette.setColor(QPalette::WindowText, ToQColor(box.Look().foreColour));
   widget->setPalette(palette);
+  // A button's background role is Button (the style's light grey); the box stands on its own
+  // back colour.
+  widget->setBackgroundRole(QPalette::Window);
   widget->setAutoFillBackground(true);
+  widget->setFocusPolicy(Qt::TabFocus);
   widget->setChecked(box.Ticked());
   // `clicked` comes from the user only (mouse or Space), after the state has changed.
   QObject::connect(widget, &QCheckBox::clicked, [&box, &loop](bool checked) {
@@ -71,17 +126,21 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
 }
 
 QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
-  auto* widget = new QComboBox(parent);
+  auto* widget = new Ringed<QComboBox>(parent);
   widget->setObjectName(QString::fromStdString(combo.Name()));
   widget->setEditable(true);
   widget->setInsertPolicy(QComboBox::NoInsert);
+  // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
+  // list still offers its items.
+  widget->setCompleter(nullptr);
+  // The box is 41 pixels wide: a thin frame and a narrow arrow leave the field room for three
+  // digits ("100" and "200" must not both show as "00").
+  widget->setStyleSheet(
+      "QComboBox { padding: 0px 0px 0px 1px; } QComboBox::drop-down { width: 11px; }");
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
   widget->setEditText(ToQString(combo.Text()));
-  const QRect place = Place(combo.Look().rect, origin);
-  // The edit field keeps its place and width; its height is what the font needs.
   widget->setFont(ControlFont(combo.Look().font));
-  widget->setGeometry(place.x(), place.y(), place.width(),
-                      std::max(place.height(), widget->sizeHint().height()));
+  widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
                    [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
   Link(widget, combo, [widget, &combo] {
@@ -92,7 +151,7 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
 }
 
 QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
-  auto* widget = new QLineEdit(ToQString(text.Text()), parent);
+  auto* widget = new Ringed<QLineEdit>(ToQString(text.Text()), parent);
   widget->setObjectName(QString::fromStdString(text.Name()));
   widget->setGeometry(Place(text.Look().rect, origin));
   widget->setFont(ControlFont(text.Look().font));

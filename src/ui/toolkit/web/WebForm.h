@@ -11,6 +11,7 @@
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Window.h"
 #include "ui/toolkit/web/WebEventLoop.h"
+#include "ui/toolkit/web/WebLook.h"
 
 namespace kansu {
 
@@ -34,9 +35,12 @@ class WebForm {
     PixelRect dirty;
   };
 
-  void Build(const std::vector<Control*>& children, emscripten::val parent, int originX,
-             int originY);
-  emscripten::val Make(Control& control, emscripten::val parent, int originX, int originY);
+  // The elements of `children` and of everything they contain; see WebLightweights.h and
+  // WebWindowedControls.h for each kind.
+  void Build(const std::vector<Control*>& children, emscripten::val parent, PageOrigin origin);
+  void Make(Control& control, emscripten::val parent, PageOrigin origin);
+  // A picture box: a frame with its border, and a canvas that shows its kept image.
+  void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
@@ -45,7 +49,7 @@ class WebForm {
   std::vector<Control*> controls_;
   WebEventLoop& loop_;
   emscripten::val form_;
-  std::vector<std::unique_ptr<ControlObserver>> observers_;
+  PageObservers observers_;
   std::vector<Canvas> canvases_;
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };

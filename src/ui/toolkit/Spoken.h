@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kansu {
+
+// What a screen reader says for a caption: the caption without the blanks that space its
+// characters out on the face of a control ("自    動" is read as "自動").
+std::string SpokenCaption(std::string_view caption);
+
+// How a button's key is written for people, in its tooltip and in the page: "Alt+O".
+std::string KeyText(char key);
+
+}  // namespace kansu
