@@ -142,7 +142,8 @@ for (const engine of chosenEngines()) {
     test('the automatic run stops on ストップ and starts again on 最初に', async () => {
       const p = await open();
       await p.drag(SQUARE, CELL[0]);
-      await p.type('Combo1', ' 20');  // 100 ms after each step
+      // Half a second after each step: time enough to see each step however slow the machine.
+      await p.type('Combo1', '100');
       await p.press('jidou');
       await p.waitFor(() => Number(document.querySelector('[data-name="Text1"]').value) >= 1);
       assert.equal(await p.enabled('tomeru'), true);

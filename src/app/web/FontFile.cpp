@@ -1,5 +1,6 @@
 // The Japanese font in the browser: the page fetches the build's cut-down font (or carries it,
-// in the single file) and writes it into the program's file system before main runs.
+// in the single file) and writes it into the program's file system before main runs. Under
+// Node.js (the core's tests) the build machine's own font file is read instead.
 #include "app/FontFile.h"
 
 #include <fstream>
