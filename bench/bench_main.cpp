@@ -5,16 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 
 #include "WindowBench.h"
+#include "app/DesktopWindow.h"
 #include "support/LessonWindow.h"
 #include "support/Stats.h"
-#include "ui/toolkit/qt/QtLook.h"
 
 namespace {
 
@@ -107,8 +106,7 @@ int main(int argc, char** argv) {
 
   // The program's own application set-up, so that the window paints as it does for a pupil.
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  kansu::InstallFontSubstitutes();
+  kansu::SetUpApplicationLook();
 
   kansu::QtEventLoop loop;
   StepRecord steps;

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "app/FontFile.h"
 #include "board/Figure.h"
 #include "board/FloodFill.h"
+#include "board/Font.h"
 #include "board/Surface.h"
 #include "chart/Graph.h"
 #include "chart/ValueTable.h"
@@ -43,6 +45,23 @@ class UnshownForm {
   QtEventLoop loop_;  // never run: nothing here pauses or pumps events
   Form1 form_;
 };
+
+// Loading the mapped font as the program starts: its tables checked against the file (the
+// glyph index and the character map read whole), then handed to stb_truetype.
+void BM_LoadFont(benchmark::State& state) {
+  FontFile file;
+  std::string error;
+  if (!FindJapaneseFont(file, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    std::shared_ptr<const Font> font = Font::Load(file.bytes, &error);
+    if (!font) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(font.get());
+  }
+}
+BENCHMARK(BM_LoadFont)->Unit(benchmark::kMicrosecond);
 
 void BM_ClsBoard(benchmark::State& state) {
   UnshownForm form;

@@ -5,7 +5,6 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/DesktopWindow.h"
 #include "model/BoardGeometry.h"
 #include "support/LessonWindow.h"
 #include "support/Stats.h"
 #include "ui/toolkit/qt/QtEventLoop.h"
-#include "ui/toolkit/qt/QtLook.h"
 
 namespace {
 
@@ -145,8 +144,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  InstallFontSubstitutes();
+  SetUpApplicationLook();
 
   TimedPauses loop;
   bench::LessonWindow window(loop);

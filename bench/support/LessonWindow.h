@@ -2,10 +2,8 @@
 
 #include <memory>
 
+#include "app/DesktopWindow.h"
 #include "board/Font.h"
-#include "ui/Form1.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
-#include "ui/toolkit/qt/QtForm.h"
 
 namespace kansu::bench {
 
@@ -20,19 +18,17 @@ std::shared_ptr<const Font> JapaneseFontOrExit();
 class LessonWindow {
  public:
   explicit LessonWindow(QtEventLoop& loop);
-  ~LessonWindow();
   LessonWindow(const LessonWindow&) = delete;
   LessonWindow& operator=(const LessonWindow&) = delete;
 
-  Form1& Form() { return *form_; }
-  QtForm& View() { return *view_; }
+  Form1& Form() { return window_.Form(); }
+  QtForm& View() { return window_.View(); }
 
   // Delivers every pending event, the repaints that the handlers asked for among them.
   static void ProcessEvents();
 
  private:
-  std::unique_ptr<Form1> form_;
-  std::unique_ptr<QtForm> view_;
+  DesktopWindow window_;
 };
 
 }  // namespace kansu::bench

@@ -3,9 +3,12 @@
 #include <stb_truetype.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <utility>
+
+#include "board/FontTables.h"
 
 namespace kansu {
 
@@ -29,6 +32,7 @@ int SizeKey(double emPixels) { return static_cast<int>(std::lround(emPixels * 64
 
 struct Font::Impl {
   FontBytes bytes;
+  FontTables tables;  // checked before stb_truetype reads them
   stbtt_fontinfo info{};
   int ascent = 0;   // font units
   int descent = 0;  // font units, negative
@@ -42,9 +46,29 @@ struct Font::Impl {
   int GlyphOf(char32_t c) const {
     const auto found = glyphOfCharacter.find(c);
     if (found != glyphOfCharacter.end()) return found->second;
-    const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+    int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+    // A character whose outline is damaged is drawn as one the font does not have.
+    if (!Usable(glyph)) glyph = 0;
     glyphOfCharacter.emplace(c, glyph);
     return glyph;
+  }
+
+  // True when stb_truetype can draw the glyph: its outline is sound, and the shape it makes of
+  // it stays inside the glyph's own box, which the bitmap it rasterises into is sized from.
+  bool Usable(int glyph) const {
+    if (!tables.GlyphSound(glyph)) return false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetGlyphBox(&info, glyph, &x0, &y0, &x1, &y1)) return true;  // no outline
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info, glyph, &vertices);
+    bool inside = true;
+    for (int i = 0; i < count && inside; ++i) {
+      const stbtt_vertex& v = vertices[i];
+      inside = v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1 &&
+               (v.type != STBTT_vcurve || (v.cx >= x0 && v.cx <= x1 && v.cy >= y0 && v.cy <= y1));
+    }
+    stbtt_FreeShape(&info, vertices);
+    return inside;
   }
 
   float Scale(double emPixels) const {
@@ -95,12 +119,21 @@ std::shared_ptr<const Font> Font::Load(FontBytes bytes, std::string* error) {
     if (error) *error = reason;
     return std::shared_ptr<const Font>();
   };
-  if (impl->bytes.size() < 12) return fail("the font file is empty or too short");
-  const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
+  const unsigned char* data = impl->bytes.data();
+  const std::size_t size = impl->bytes.size();
+  // A collection's header names where its first font starts.
+  const bool collection = size >= 4 && std::memcmp(data, "ttcf", 4) == 0;
+  if (size < (collection ? 16u : 12u)) return fail("the font file is empty or too short");
+  const int offset = stbtt_GetFontOffsetForIndex(data, 0);
   if (offset < 0) return fail("the file is not a TrueType font");
-  if (!stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+  std::string damage;
+  if (!impl->tables.Open(data, size, static_cast<std::size_t>(offset), &damage)) {
+    return fail(damage.c_str());
+  }
+  if (!stbtt_InitFont(&impl->info, data, offset)) {
     return fail("the file is not a usable TrueType font");
   }
+  if (!impl->Usable(0)) return fail("the font's outlines are damaged");
   stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
   return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
@@ -114,9 +147,7 @@ int Font::LineHeight(double emPixels) const {
   return static_cast<int>(std::lround(units * impl_->Scale(emPixels)));
 }
 
-bool Font::HasGlyph(char32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
-}
+bool Font::HasGlyph(char32_t codepoint) const { return impl_->GlyphOf(codepoint) != 0; }
 
 int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
   int width = 0;

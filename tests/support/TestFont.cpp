@@ -4,20 +4,15 @@
 
 #include <string>
 
-#include "app/FontFile.h"
+#include "app/JapaneseFont.h"
 
 namespace kansu::test {
 
 std::shared_ptr<const Font> JapaneseFont() {
   static const std::shared_ptr<const Font> font = [] {
-    FontFile file;
     std::string error;
-    if (!FindJapaneseFont(file, error)) {
-      ADD_FAILURE() << error;
-      return std::shared_ptr<const Font>();
-    }
-    auto loaded = Font::Load(std::move(file.bytes), &error);
-    if (!loaded) ADD_FAILURE() << file.path << ": " << error;
+    auto loaded = LoadJapaneseFont(error);
+    if (!loaded) ADD_FAILURE() << error;
     return loaded;
   }();
   return font;

@@ -7,25 +7,26 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/FontFile.h"
-#include "ui/Form1.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
-#include "ui/toolkit/qt/QtForm.h"
+#include "app/DesktopWindow.h"
+#include "app/JapaneseFont.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool byClosing = argc > 1 && std::strcmp(argv[1], "close") == 0;
   QApplication application(argc, argv);
+  kansu::SetUpApplicationLook();
 
-  kansu::FontFile file;
   std::string error;
-  if (!kansu::FindJapaneseFont(file, error)) return 2;
+  const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error);
+  if (!font) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   kansu::QtEventLoop loop;
-  kansu::Form1 form(loop, kansu::Font::Load(std::move(file.bytes), &error));
-  kansu::QtForm view(form.form(), loop);
-  form.Form_Load();
+  kansu::DesktopWindow window(loop, font);
+  kansu::Form1& form = window.Form();
+  kansu::QtForm& view = window.View();
   form.Combo1().SetText(" 50");
-  view.Widget().show();
 
   auto* start = static_cast<QPushButton*>(view.WidgetOf(form.jidou()));
   auto* end = static_cast<QPushButton*>(view.WidgetOf(form.end()));

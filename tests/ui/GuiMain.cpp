@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 
-#include "ui/toolkit/qt/QtLook.h"
+#include "app/DesktopWindow.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  kansu::InstallFontSubstitutes();
+  kansu::SetUpApplicationLook();
   return RUN_ALL_TESTS();
 }

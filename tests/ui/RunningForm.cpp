@@ -13,23 +13,14 @@
 
 namespace kansu::test {
 
-RunningForm::RunningForm() {
-  form_ = std::make_unique<Form1>(loop_, JapaneseFont());
-  view_ = std::make_unique<QtForm>(form_->form(), loop_);
-  form_->Form_Load();
-  view_->Widget().show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&view_->Widget()));
-}
-
-RunningForm::~RunningForm() {
-  view_.reset();
-  form_.reset();
+RunningForm::RunningForm() : window_(loop_, JapaneseFont()) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&View().Widget()));
 }
 
 QPoint RunningForm::BoardPoint(double x, double y) {
-  QWidget* board = WidgetOf(form_->kokuban());
+  QWidget* board = WidgetOf(Form().kokuban());
   const QPoint inside(qRound(x) + PictureBox::kBorderPixels, qRound(y) + PictureBox::kBorderPixels);
-  return board->mapTo(&view_->Widget(), inside);
+  return board->mapTo(&View().Widget(), inside);
 }
 
 void RunningForm::Click(CommandButton& button) {
@@ -97,14 +88,14 @@ void RunningForm::Compose(std::array<PieceKind, 3> pieces) {
 
 std::vector<std::uint32_t> RunningForm::KeptImages() {
   std::vector<std::uint32_t> pixels;
-  for (PictureBox* box : {&form_->kokuban(), &form_->hyo(), &form_->gamen()}) {
+  for (PictureBox* box : {&Form().kokuban(), &Form().hyo(), &Form().gamen()}) {
     const PixelImage& image = box->Image().Image();
     pixels.insert(pixels.end(), image.Data(), image.Data() + image.Width() * image.Height());
   }
   return pixels;
 }
 
-QImage RunningForm::Grab() { return view_->Widget().grab().toImage(); }
+QImage RunningForm::Grab() { return View().Widget().grab().toImage(); }
 
 QRgb RunningForm::BoardPixel(int x, int y) {
   const QPoint at = BoardPoint(x, y);

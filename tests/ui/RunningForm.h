@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Form1.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
-#include "ui/toolkit/qt/QtForm.h"
+#include "app/DesktopWindow.h"
 
 namespace kansu::test {
 
@@ -18,13 +16,12 @@ namespace kansu::test {
 class RunningForm {
  public:
   RunningForm();
-  ~RunningForm();
 
-  Form1& Form() { return *form_; }
-  QtForm& View() { return *view_; }
+  Form1& Form() { return window_.Form(); }
+  QtForm& View() { return window_.View(); }
   QtEventLoop& Loop() { return loop_; }
-  QWindow* Window() { return view_->Widget().windowHandle(); }
-  QWidget* WidgetOf(const Control& control) { return view_->WidgetOf(control); }
+  QWindow* Window() { return View().Widget().windowHandle(); }
+  QWidget* WidgetOf(const Control& control) { return View().WidgetOf(control); }
 
   // The pupil's actions, as real mouse and keyboard events.
   void Click(CommandButton& button);
@@ -51,8 +48,7 @@ class RunningForm {
 
  private:
   QtEventLoop loop_;
-  std::unique_ptr<Form1> form_;
-  std::unique_ptr<QtForm> view_;
+  DesktopWindow window_;
 };
 
 }  // namespace kansu::test

@@ -3,25 +3,22 @@
 #include <cstdio>
 #include <string>
 
-#include "app/FontFile.h"
-#include "board/Font.h"
+#include "app/JapaneseFont.h"
 #include "ui/Form1.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebForm.h"
 
 int main() {
-  kansu::FontFile file;
   std::string error;
-  std::shared_ptr<const kansu::Font> font;
-  if (kansu::FindJapaneseFont(file, error)) {
-    kansu_add_font(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    font = kansu::Font::Load(std::move(file.bytes), &error);
-  }
+  kansu::FontBytes bytes;
+  const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error, &bytes);
   if (!font) {
     std::fprintf(stderr, "kansu: %s\n", error.c_str());
     return 1;
   }
+  // The page's own controls write with the same font.
+  kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
 
   kansu::WebEventLoop loop;
   {

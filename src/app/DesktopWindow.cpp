@@ -1,0 +1,21 @@
+#include "app/DesktopWindow.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/toolkit/qt/QtLook.h"
+
+namespace kansu {
+
+void SetUpApplicationLook() {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  InstallFontSubstitutes();
+}
+
+DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font)
+    : form_(loop, std::move(font)), view_(form_.form(), loop) {
+  form_.Form_Load();
+  view_.Widget().show();
+}
+
+}  // namespace kansu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "board/Font.h"
+#include "ui/Form1.h"
+#include "ui/toolkit/qt/QtEventLoop.h"
+#include "ui/toolkit/qt/QtForm.h"
+
+namespace kansu {
+
+// The application's look: the Fusion style, and "ＭＳ Ｐゴシック" resolving to the installed
+// stand-ins. Call once, after the application object exists.
+void SetUpApplicationLook();
+
+// The window as the program starts it: the form with the font it prints with, the widgets
+// that show it, its Form_Load, then shown. The program, its tests and its benchmarks all start
+// it this way. Needs a QApplication.
+class DesktopWindow {
+ public:
+  DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font);
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  Form1& Form() { return form_; }
+  QtForm& View() { return view_; }
+
+ private:
+  Form1 form_;
+  QtForm view_;  // destroyed before the form it shows
+};
+
+}  // namespace kansu
