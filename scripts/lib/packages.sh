@@ -13,8 +13,9 @@ KANSU_BUILD_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev libstb-dev
   fonts-ipafont-gothic
 )
-# What the tests and benchmarks need beyond that.
-KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils)
+# What the tests and benchmarks need beyond that; `locales` holds the sources of the
+# decimal-comma locale that the tests compile for themselves.
+KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales)
 # What bench/run and bench/profile need beyond both: a virtual X server to time the start-up
 # to a really shown window, and perf for the profiles.
 KANSU_BENCH_PACKAGES=(xvfb linux-perf)
