@@ -1,8 +1,11 @@
 #include "board/FloodFill.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "board/DeviceScale.h"
 
 namespace kansu {
 
@@ -11,65 +14,142 @@ void FloodFillScratch::Begin(std::size_t pixels) {
     marks_.assign(pixels, 0);
     generation_ = 1;
   }
+  visitedBounds = {};
 }
 
-PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border, PixelImage::Pixel fill,
-                            FloodFillScratch& scratch) {
-  const PixelImage::Pixel borderPixel = PixelImage::ToPixel(border);
-  if (!image.Contains(x, y) || image.At(x, y) == borderPixel) return {};
+namespace {
 
-  const int width = image.Width();
-  const int height = image.Height();
-  scratch.Begin(static_cast<std::size_t>(width) * height);
-  PixelImage::Pixel* const pixels = image.MutableData();
-  std::uint32_t* const marks = scratch.Marks();
-  const std::uint32_t visited = scratch.Generation();
-  const auto open = [&](std::size_t i) { return marks[i] != visited && pixels[i] != borderPixel; };
-  const auto index = [width](int px, int py) { return static_cast<std::size_t>(py) * width + px; };
+// Scanline walk: each seed is widened to the whole run of open pixels in its row, and the
+// rows above and below are searched along that run for further seeds.
+class Spreader {
+ public:
+  Spreader(PixelImage& image, Colour border, PixelImage::Pixel fill, FloodFillScratch& scratch)
+      : width_(image.Width()),
+        height_(image.Height()),
+        pixels_(image.MutableData()),
+        marks_(scratch.Marks()),
+        visited_(scratch.Generation()),
+        border_(PixelImage::ToPixel(border)),
+        fill_(fill),
+        scratch_(scratch) {}
 
-  // Scanline walk: each seed is widened to the whole run of open pixels in its row, and the
-  // rows above and below are searched along that run for further seeds.
+  bool Open(std::size_t i) const { return marks_[i] != visited_ && pixels_[i] != border_; }
+
+  void From(int x, int y) {
+    seeds_.push_back({x, y});
+    while (!seeds_.empty()) {
+      const Seed seed = seeds_.back();
+      seeds_.pop_back();
+      Run(seed);
+    }
+  }
+
+  PixelRect Changed() const { return changed_; }
+
+ private:
   struct Seed {
     int x, y;
   };
-  std::vector<Seed> seeds{{x, y}};
-  PixelRect changed{};
-  while (!seeds.empty()) {
-    const Seed seed = seeds.back();
-    seeds.pop_back();
-    const std::size_t row = index(0, seed.y);
-    if (!open(row + seed.x)) continue;
+
+  void Run(const Seed seed) {
+    const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
+    std::uint32_t* const marks = marks_ + row;
+    PixelImage::Pixel* const pixels = pixels_ + row;
+    if (marks[seed.x] == visited_ || pixels[seed.x] == border_) return;
 
     int left = seed.x;
-    while (left > 0 && open(row + left - 1)) --left;
+    while (left > 0 && marks[left - 1] != visited_ && pixels[left - 1] != border_) --left;
     int right = seed.x;
-    while (right + 1 < width && open(row + right + 1)) ++right;
+    while (right + 1 < width_ && marks[right + 1] != visited_ && pixels[right + 1] != border_) {
+      ++right;
+    }
 
     int firstChanged = right + 1;
     int lastChanged = left - 1;
     for (int px = left; px <= right; ++px) {
-      marks[row + px] = visited;
-      if (pixels[row + px] == fill) continue;
-      pixels[row + px] = fill;
-      firstChanged = std::min(firstChanged, px);
+      marks[px] = visited_;
+      if (pixels[px] == fill_) continue;
+      pixels[px] = fill_;
+      if (firstChanged > px) firstChanged = px;
       lastChanged = px;
     }
     if (firstChanged <= lastChanged) {
-      changed = changed.United(PixelRect{firstChanged, seed.y, lastChanged + 1, seed.y + 1});
+      changed_ = changed_.United(PixelRect{firstChanged, seed.y, lastChanged + 1, seed.y + 1});
     }
+    scratch_.visitedBounds =
+        scratch_.visitedBounds.United(PixelRect{left, seed.y, right + 1, seed.y + 1});
 
     for (const int neighbour : {seed.y - 1, seed.y + 1}) {
-      if (neighbour < 0 || neighbour >= height) continue;
-      const std::size_t next = index(0, neighbour);
+      if (neighbour < 0 || neighbour >= height_) continue;
+      const std::size_t next = static_cast<std::size_t>(neighbour) * width_;
+      const std::uint32_t* const nextMarks = marks_ + next;
+      const PixelImage::Pixel* const nextPixels = pixels_ + next;
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
-        const bool isOpen = open(next + px);
-        if (isOpen && !inRun) seeds.push_back({px, neighbour});
+        const bool isOpen = nextMarks[px] != visited_ && nextPixels[px] != border_;
+        if (isOpen && !inRun) seeds_.push_back({px, neighbour});
         inRun = isOpen;
       }
     }
   }
-  return changed;
+
+  int width_;
+  int height_;
+  PixelImage::Pixel* pixels_;
+  std::uint32_t* marks_;
+  std::uint32_t visited_;
+  PixelImage::Pixel border_;
+  PixelImage::Pixel fill_;
+  FloodFillScratch& scratch_;
+  std::vector<Seed> seeds_;
+  PixelRect changed_{};
+};
+
+}  // namespace
+
+PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border, PixelImage::Pixel fill,
+                            FloodFillScratch& scratch) {
+  if (!image.Contains(x, y) || image.At(x, y) == PixelImage::ToPixel(border)) {
+    scratch.visitedBounds = {};
+    return {};
+  }
+  scratch.Begin(static_cast<std::size_t>(image.Width()) * image.Height());
+  Spreader spread(image, border, fill, scratch);
+  spread.From(x, y);
+  return spread.Changed();
+}
+
+PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Colour border,
+                               PixelImage::Pixel fill, const FloodFillScratch& logical,
+                               int logicalWidth, FloodFillScratch& scratch) {
+  scratch.Begin(static_cast<std::size_t>(image.Width()) * image.Height());
+  const PixelRect reached = logical.visitedBounds;
+  if (reached.Empty()) return {};
+  const PixelRect area =
+      PixelRect{static_cast<int>(std::floor(reached.left * device.scale)),
+                static_cast<int>(std::floor(reached.top * device.scale)),
+                static_cast<int>(std::ceil(reached.right * device.scale)),
+                static_cast<int>(std::ceil(reached.bottom * device.scale))}
+          .Intersected(image.Bounds());
+  // The logical pixel of each device column, worked out once for the whole area.
+  std::vector<int> logicalColumn(static_cast<std::size_t>(std::max(area.right - area.left, 0)));
+  for (int dx = area.left; dx < area.right; ++dx) {
+    logicalColumn[dx - area.left] = static_cast<int>(std::floor((dx + 0.5) / device.scale));
+  }
+  Spreader spread(image, border, fill, scratch);
+  for (int dy = area.top; dy < area.bottom; ++dy) {
+    const int ly = static_cast<int>(std::floor((dy + 0.5) / device.scale));
+    if (ly < reached.top || ly >= reached.bottom) continue;
+    const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
+    const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
+    for (int dx = area.left; dx < area.right; ++dx) {
+      const int lx = logicalColumn[dx - area.left];
+      if (lx < reached.left || lx >= reached.right) continue;
+      if (!logical.Visited(logicalRow + lx) || !spread.Open(deviceRow + dx)) continue;
+      spread.From(dx, dy);
+    }
+  }
+  return spread.Changed();
 }
 
 }  // namespace kansu

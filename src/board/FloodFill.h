@@ -7,6 +7,8 @@
 
 namespace kansu {
 
+struct DeviceScale;
+
 // The memory a fill records its visited pixels in, kept from one fill to the next so that a
 // fill costs in proportion to the region it paints, not to the whole image.
 class FloodFillScratch {
@@ -14,7 +16,11 @@ class FloodFillScratch {
   // Starts a new fill over an image of `pixels` pixels; afterwards nothing counts as visited.
   void Begin(std::size_t pixels);
   std::uint32_t* Marks() { return marks_.data(); }
+  const std::uint32_t* Marks() const { return marks_.data(); }
   std::uint32_t Generation() const { return generation_; }
+  bool Visited(std::size_t pixel) const { return marks_[pixel] == generation_; }
+  // The rows and columns the last fill visited.
+  PixelRect visitedBounds{};
 
  private:
   std::vector<std::uint32_t> marks_;  // a pixel is visited when its mark is this generation
@@ -31,5 +37,13 @@ class FloodFillScratch {
 // about which pixels are reached.
 PixelRect FloodFillToBorder(PixelImage& image, int x, int y, Colour border, PixelImage::Pixel fill,
                             FloodFillScratch& scratch);
+
+// The same fill on a device image at a scale other than 1, after `logical` has been filled on
+// the logical picture: every device pixel whose logical pixel the logical fill reached is a
+// seed, so the device fill covers the same region however thick the device pens make the
+// outlines near the logical seed, and it runs up to the device outlines.
+PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Colour border,
+                               PixelImage::Pixel fill, const FloodFillScratch& logical,
+                               int logicalWidth, FloodFillScratch& scratch);
 
 }  // namespace kansu

@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -158,7 +159,7 @@ int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
 }
 
 PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
-                     PixelImage::Pixel pixel, bool bold) const {
+                     PixelImage::Pixel pixel, int boldStrike) const {
   if (!(emPixels > 0) || emPixels > 4096) return {};
   PixelRect changed{};
   const int baseline = y + Ascent(emPixels);
@@ -166,7 +167,7 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
   for (const char32_t c : DecodeUtf8(utf8)) {
     const int glyph = impl_->GlyphOf(c);
     const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels);
-    for (int strike = 0; strike < (bold ? 2 : 1); ++strike) {
+    for (int strike = 0; strike <= std::max(boldStrike, 0); ++strike) {
       const int left = pen + bitmap.left + strike;
       const int top = baseline + bitmap.top;
       const PixelRect area =

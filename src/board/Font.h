@@ -18,7 +18,7 @@ namespace kansu {
 // Sizes are given as the em height in pixels (a point size times 96 / 72). Text is aliased:
 // a pixel is painted, in exactly the colour given, when the glyph covers at least half of it.
 // Printing the same text twice therefore changes nothing, and a pale reprint covers the
-// glyphs under it exactly. Bold is an overstrike one pixel to the right.
+// glyphs under it exactly. Bold is an overstrike of one or more pixels to the right.
 class Font {
  public:
   // The font in `bytes` (a .ttf, or the first font of a .ttc), or null with the reason in
@@ -39,9 +39,10 @@ class Font {
   bool HasGlyph(char32_t codepoint) const;
 
   // Draws UTF-8 text with the top-left of its first character cell at (x, y). The background
-  // is left as it is. Returns the rectangle it changed.
+  // is left as it is. Bold text is drawn again at each of the `boldStrike` pixels to the
+  // right (0 for plain text). Returns the rectangle it changed.
   PixelRect Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
-                 PixelImage::Pixel pixel, bool bold) const;
+                 PixelImage::Pixel pixel, int boldStrike) const;
 
  private:
   struct Impl;

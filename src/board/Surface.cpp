@@ -18,18 +18,47 @@ int TextPixel(double coordinate) {
   return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kFar, kFar)));
 }
 
+constexpr double kSmallestScale = 0.5;
+constexpr double kLargestScale = 4;
+
 }  // namespace
 
 Surface::Surface(int width, int height, Colour backColour)
-    : image_(width, height, backColour), backColour_(backColour & 0xFFFFFF) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      image_(width, height, backColour),
+      logical_(0, 0, backColour),
+      backColour_(backColour & 0xFFFFFF) {
+  history_.Clear(backColour_);
+}
 
 long Surface::Point(int x, int y) const {
-  if (!image_.Contains(x, y)) return -1;
-  return static_cast<long>(PixelImage::ToColour(image_.At(x, y)));
+  const PixelImage& picture = device_.scale == 1 ? image_ : logical_;
+  if (!picture.Contains(x, y)) return -1;
+  return static_cast<long>(PixelImage::ToColour(picture.At(x, y)));
+}
+
+void Surface::SetScale(double scale) {
+  scale = std::clamp(scale, kSmallestScale, kLargestScale);
+  if (!(scale == scale)) scale = 1;
+  const PixelImage::Pixel background = PixelImage::ToPixel(history_.Background());
+  if (scale != device_.scale) {
+    device_.scale = scale;
+    image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), history_.Background());
+    logical_ = PixelImage(scale == 1 ? 0 : width_, scale == 1 ? 0 : height_,
+                          history_.Background());
+  } else {
+    image_.Fill(background);
+    logical_.Fill(background);
+  }
+  history_.ForEach([this](const DrawOp& op) { Perform(op); });
+  Changed(image_.Bounds());
 }
 
 void Surface::Cls() {
   const PixelRect changed = image_.Fill(PixelImage::ToPixel(backColour_));
+  logical_.Fill(PixelImage::ToPixel(backColour_));
+  history_.Clear(backColour_);
   currentX_ = 0;
   currentY_ = 0;
   Changed(changed);
@@ -40,7 +69,15 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Colour colour) {
-  Changed(DrawLine(image_, x1, y1, x2, y2, drawWidth_, PixelImage::ToPixel(colour)));
+  DrawOp op;
+  op.kind = DrawOp::Kind::Line;
+  op.pixel = PixelImage::ToPixel(colour);
+  op.pen = drawWidth_;
+  op.a = x1;
+  op.b = y1;
+  op.c = x2;
+  op.d = y2;
+  Draw(std::move(op));
   currentX_ = x2;
   currentY_ = y2;
 }
@@ -56,16 +93,32 @@ void Surface::LineStep(double x1, double y1, double dx, double dy, Colour colour
 void Surface::LineTo(double x2, double y2) { Line(currentX_, currentY_, x2, y2, foreColour_); }
 
 void Surface::Circle(double x, double y, double radius, float startAngle, float endAngle) {
-  Changed(DrawArc(image_, x, y, radius, startAngle, endAngle, drawWidth_,
-                  PixelImage::ToPixel(foreColour_)));
+  DrawOp op;
+  op.kind = DrawOp::Kind::Arc;
+  op.pixel = PixelImage::ToPixel(foreColour_);
+  op.pen = drawWidth_;
+  op.a = x;
+  op.b = y;
+  op.c = radius;
+  op.startAngle = startAngle;
+  op.endAngle = endAngle;
+  Draw(std::move(op));
   currentX_ = x;
   currentY_ = y;
 }
 
 void Surface::Print(std::string_view text) {
   if (font_) {
-    Changed(font_->Draw(image_, TextPixel(currentX_), TextPixel(currentY_), text, FontPixels(),
-                        PixelImage::ToPixel(foreColour_), fontBold_));
+    DrawOp op;
+    op.kind = DrawOp::Kind::Text;
+    op.pixel = PixelImage::ToPixel(foreColour_);
+    op.pen = fontBold_ ? 1 : 0;
+    op.a = TextPixel(currentX_);
+    op.b = TextPixel(currentY_);
+    op.c = FontPixels();
+    op.text = text;
+    op.font = font_;
+    Draw(std::move(op));
     currentY_ += font_->LineHeight(FontPixels());
   }
   currentX_ = 0;
@@ -75,7 +128,57 @@ void Surface::PrintNumber(double value) { Print(NumberText(value) + " "); }
 
 void Surface::FloodFill(int x, int y, Colour border) {
   if (fillStyle_ != kansu::FillStyle::Solid) return;
-  Changed(FloodFillToBorder(image_, x, y, border, PixelImage::ToPixel(fillColour_), fillScratch_));
+  DrawOp op;
+  op.kind = DrawOp::Kind::Fill;
+  op.pixel = PixelImage::ToPixel(fillColour_);
+  op.a = x;
+  op.b = y;
+  op.border = border;
+  Draw(std::move(op));
+}
+
+void Surface::Draw(DrawOp op) {
+  Changed(Perform(op));
+  history_.Add(std::move(op));
+}
+
+PixelRect Surface::Perform(const DrawOp& op) {
+  if (device_.scale == 1) return PerformOn(image_, device_, op, fillScratch_);
+  PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_);
+  if (op.kind == DrawOp::Kind::Fill) {
+    return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_,
+                                width_, fillScratch_);
+  }
+  return PerformOn(image_, device_, op, fillScratch_);
+}
+
+PixelRect Surface::PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
+                             FloodFillScratch& scratch) {
+  switch (op.kind) {
+    case DrawOp::Kind::Line: {
+      const int pen = device.Pen(op.pen);
+      return DrawLine(image, device.Path(op.a, op.pen, pen), device.Path(op.b, op.pen, pen),
+                      device.Path(op.c, op.pen, pen), device.Path(op.d, op.pen, pen), pen,
+                      op.pixel);
+    }
+    case DrawOp::Kind::Arc: {
+      const int pen = device.Pen(op.pen);
+      return DrawArc(image, device.Path(op.a, op.pen, pen), device.Path(op.b, op.pen, pen),
+                     op.c * device.scale, op.startAngle, op.endAngle, pen, op.pixel);
+    }
+    case DrawOp::Kind::Text: {
+      // A bold overstrike is one logical pixel, so as many device pixels to the right.
+      const int strike = op.pen != 0 ? device.Pen(1) : 0;
+      return op.font->Draw(image, TextPixel(op.a * device.scale), TextPixel(op.b * device.scale),
+                           op.text, op.c * device.scale, op.pixel, strike);
+    }
+    case DrawOp::Kind::Fill:
+      // The seed is a logical pixel: only the picture at scale 1 is filled from it (a device
+      // image is filled like that picture, see Perform).
+      return FloodFillToBorder(image, static_cast<int>(op.a), static_cast<int>(op.b), op.border,
+                               op.pixel, scratch);
+  }
+  return {};
 }
 
 void Surface::Changed(const PixelRect& rect) {

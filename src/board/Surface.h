@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "board/Colour.h"
+#include "board/DeviceScale.h"
+#include "board/DrawingHistory.h"
 #include "board/FloodFill.h"
 #include "board/Font.h"
 #include "board/PixelImage.h"
@@ -14,9 +16,15 @@ namespace kansu {
 enum class FillStyle { Solid = 0, Transparent = 1 };
 
 // The kept image of one picture box and the drawing operations the program uses on it.
-// Coordinates are pixels of the box's drawable area (inside its border), origin top-left,
-// y downwards; fractional coordinates are rounded to whole pixels, a half to even.
+// Coordinates are logical pixels of the box's drawable area (inside its border), origin
+// top-left, y downwards; fractional coordinates are rounded to whole pixels, a half to even.
 // Everything drawn is clipped to the image, whatever the coordinates.
+//
+// The image itself is held at a device scale: `Scale()` device pixels to the logical pixel
+// (the screen's pixel ratio times the window's zoom). Positions, pen widths, arcs, text and
+// fill seeds are scaled as they are drawn, so the picture is crisp at every scale; at scale 1
+// the image is the designed picture pixel for pixel. What has been drawn since the last Cls
+// is kept, so that a new scale draws it all again.
 class Surface {
  public:
   // Told of every change to the image, with the rectangle that changed, so that the window
@@ -25,10 +33,18 @@ class Surface {
 
   Surface(int width, int height, Colour backColour);
 
-  int Width() const { return image_.Width(); }
-  int Height() const { return image_.Height(); }
+  // The size in logical pixels.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The image in device pixels.
   const PixelImage& Image() const { return image_; }
-  // The colour of the pixel at (x, y), or −1 outside the image.
+  double Scale() const { return device_.scale; }
+  // Draws everything since the last Cls again at `scale` (clamped to 0.5 … 4) and tells the
+  // change listener that all of the image changed.
+  void SetScale(double scale);
+  // The operations kept to draw again at a new scale.
+  std::size_t KeptOperations() const { return history_.Size(); }
+  // The colour of logical pixel (x, y) in the designed picture, or −1 outside the image.
   long Point(int x, int y) const;
 
   Colour BackColor() const { return backColour_; }
@@ -85,8 +101,21 @@ class Surface {
 
  private:
   void Changed(const PixelRect& rect);
+  // Draws the operation on the image at the current scale and keeps it for a later scale.
+  void Draw(DrawOp op);
+  PixelRect Perform(const DrawOp& op);
+  static PixelRect PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
+                             FloodFillScratch& scratch);
 
+  int width_;
+  int height_;
+  DeviceScale device_;
   PixelImage image_;
+  // The designed picture at scale 1 beside a device image at another scale: what a fill
+  // reaches is decided on it, so that it never depends on the scale. Empty at scale 1.
+  PixelImage logical_;
+  FloodFillScratch logicalFillScratch_;
+  DrawingHistory history_;
   Colour backColour_;
   Colour foreColour_ = 0x000000;
   Colour fillColour_ = 0x000000;

@@ -1,7 +1,7 @@
 #include "model/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 
@@ -9,11 +9,15 @@ namespace kansu {
 
 std::string NumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  std::string digits = buffer;
+  // 15 significant digits, trailing zeros dropped, an exponent only for very large or small
+  // values (printf's "%.15G"), with "." as the decimal point whatever the user's locale says:
+  // the texts are read back by NumberFromText.
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::uppercase << std::setprecision(15) << value;
+  const std::string digits = out.str();
 
-  // %G already drops trailing zeros; what is left is the sign place and the leading zero.
+  // What is left is the sign place and the leading zero.
   std::string text = value < 0 ? "-" : " ";
   std::string_view magnitude = digits;
   if (!magnitude.empty() && magnitude.front() == '-') magnitude.remove_prefix(1);

@@ -1,15 +1,21 @@
 #include "ui/toolkit/qt/QtForm.h"
 
 #include "ui/toolkit/qt/PictureBoxWidget.h"
+#include "ui/toolkit/qt/ReaderSupport.h"
 #include "ui/toolkit/qt/WindowedControls.h"
 
 namespace kansu {
 
-QtForm::QtForm(Window& window, EventLoop& loop) : loop_(loop), form_(new FormWidget(window, loop)) {
+QtForm::QtForm(Window& window, EventLoop& loop)
+    : window_(window), loop_(loop), form_(new FormWidget(window, loop)) {
   AddChildren(window.Children(), form_, QPoint(0, 0));
+  ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
 }
 
-QtForm::~QtForm() { delete form_; }
+QtForm::~QtForm() {
+  DisconnectReaders(window_);
+  delete form_;
+}
 
 QWidget* QtForm::WidgetOf(const Control& control) const {
   const auto found = widgets_.find(&control);

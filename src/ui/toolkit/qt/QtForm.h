@@ -26,6 +26,7 @@ class QtForm {
  private:
   void AddChildren(const std::vector<Control*>& children, QWidget* parent, QPoint origin);
 
+  Window& window_;
   EventLoop& loop_;
   FormWidget* form_;
   std::map<const Control*, QWidget*> widgets_;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Int16.h"
+
+namespace kansu {
+
+// How a surface's logical pixels (the designed pixels every position, area and test is given
+// in) fall on its device pixels: `scale` device pixels to the logical pixel, whole or not.
+// At scale 1 every mapping is the identity, so the designed picture comes out pixel for pixel.
+struct DeviceScale {
+  double scale = 1;
+
+  // A pen `logical` pixels wide is this many device pixels wide at every place, so that all
+  // lines of one width look alike. Rounded up: never thinner than one device pixel, and two
+  // lines drawn side by side (the graph's double axes) still touch.
+  int Pen(int logical) const {
+    if (scale == 1) return logical;
+    return std::max(1, static_cast<int>(std::ceil(logical * scale - 1e-9)));
+  }
+
+  // The device coordinate whose nearest whole pixel is the path point of a pen of `logical`
+  // (on the picture) and `device` (on the image) pixels. The logical pen covers the pixels
+  // from its path point less half its width; the device pen starts at the device pixel edge
+  // nearest to that edge scaled, so that pens of different widths on one line (the grid's
+  // column under side AB) begin together.
+  double Path(double coordinate, int logical, int device) const {
+    if (scale == 1) return coordinate;
+    const double leftEdge = std::floor((coordinate - logical / 2) * scale + 0.5);
+    return leftEdge + device / 2;
+  }
+
+  // The device pixel at the middle of logical pixel `pixel`.
+  int PixelCentre(int pixel) const {
+    if (scale == 1) return pixel;
+    return static_cast<int>(std::floor((pixel + 0.5) * scale));
+  }
+
+  // The number of device pixels that cover `logical` pixels.
+  int Extent(int logical) const {
+    if (scale == 1) return logical;
+    return static_cast<int>(std::ceil(logical * scale - 1e-9));
+  }
+};
+
+}  // namespace kansu

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "board/Colour.h"
+#include "board/Font.h"
+#include "board/PixelImage.h"
+
+namespace kansu {
+
+// One thing drawn on a surface, in logical pixels, with everything it needs to be drawn again
+// at another scale.
+struct DrawOp {
+  enum class Kind : std::uint8_t { Line, Arc, Text, Fill };
+
+  Kind kind = Kind::Line;
+  PixelImage::Pixel pixel = 0;  // the colour painted
+  int pen = 1;                  // Line, Arc: the pen in logical pixels; Text: 1 when bold
+  // Line: x1, y1, x2, y2. Arc: centre x, y, radius. Text: left, top, em in pixels. Fill: the
+  // seed's x, y.
+  double a = 0, b = 0, c = 0, d = 0;
+  float startAngle = 0, endAngle = 0;  // Arc, radians
+  Colour border = 0;                   // Fill
+  std::string text;
+  std::shared_ptr<const Font> font;
+
+  // Lines, arcs and text paint a set of pixels that depends on their own arguments alone; a
+  // fill's depends on what the image already holds.
+  bool Paints() const { return kind != Kind::Fill; }
+  // Same pixels painted, whatever the colour.
+  bool SameShape(const DrawOp& other) const;
+};
+
+// What has been drawn on a surface since its last Cls, to draw it again at a new scale.
+//
+// A lesson draws the same things over and over (the graph's grid after every segment, a
+// segment and its erasure, a table column and its pale reprint), so a painted shape drawn
+// again makes its earlier copy redundant: the later one paints the same pixels last. The
+// earlier copy is dropped unless a fill came after it (a fill's extent depends on what was
+// there). So what is kept grows with the distinct shapes drawn, not with the time taken.
+class DrawingHistory {
+ public:
+  void Clear(Colour background);
+  void Add(DrawOp op);
+
+  Colour Background() const { return background_; }
+  // The operations kept, in drawing order.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const DrawOp& op : ops_) {
+      if (alive(op)) visit(op);
+    }
+  }
+  std::size_t Size() const { return ops_.size() - dropped_; }
+
+ private:
+  bool alive(const DrawOp& op) const { return op.pen >= 0; }
+  void Compact();
+
+  Colour background_ = 0;
+  std::vector<DrawOp> ops_;
+  std::size_t dropped_ = 0;      // ops_ marked dropped (pen −1), removed at the next Compact
+  std::size_t afterLastFill_ = 0;  // index of the first op after the last fill
+  std::unordered_map<std::uint64_t, std::size_t> latestOfShape_;  // shape hash → index
+};
+
+}  // namespace kansu
