@@ -1,6 +1,8 @@
 #include "ui/SpokenState.h"
 
-#include <charconv>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "board/Palette.h"
 
@@ -10,9 +12,10 @@ namespace {
 
 // One decimal, with a point, whatever the locale.
 std::string OneDecimal(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-  return std::string(text, end.ptr);
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::fixed << std::setprecision(1) << value;
+  return out.str();
 }
 
 std::string Whole(int value) { return std::to_string(value); }
