@@ -11,6 +11,13 @@
 
 namespace {
 
+// True on a platform whose windows nobody sees (Qt's offscreen and minimal ones): a message
+// box there would wait for ever for a click.
+bool Headless() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == "offscreen" || platform == "minimal";
+}
+
 // The font the picture boxes print with, or null after telling the user what to install.
 std::shared_ptr<const kansu::Font> LoadPrintingFont() {
   std::string error;
@@ -18,6 +25,7 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
   if (font) return font;
 
   std::fprintf(stderr, "kansu: %s\n", error.c_str());
+  if (Headless()) return nullptr;
   QMessageBox::critical(nullptr, QString::fromUtf8("関数の利用"),
                         QString::fromUtf8("日本語のフォントが使えません。\n%1\n\n"
                                           "Debian のパッケージ %2 を入れてください。")

@@ -90,6 +90,7 @@ void Form1::Build(std::shared_ptr<const Font> font) {
   for (const ControlRow& row : Form1Layout()) {
     std::unique_ptr<Control> control = MakeControl(row, font);
     Control* raw = control.get();
+    raw->SetSpokenName(std::string(row.spoken));
     if (row.container.empty()) {
       window_->AddChild(raw);
     } else {
@@ -146,8 +147,15 @@ void Form1::ConnectHandlers() {
   Command1().OnClick([this] { Command1_Click(); });
   end().OnClick([this] { end_Click(); });
   susumu().OnClick([this] { susumu_Click(); });
-  modoru().OnClick([this] { modoru_Click(); });
-  Command2().OnClick([this] { Command2_Click(); });
+  // "最初に" runs "戻す" and a drop runs "最初に": each says its values once, when pressed.
+  modoru().OnClick([this] {
+    modoru_Click();
+    AnnounceValues();
+  });
+  Command2().OnClick([this] {
+    Command2_Click();
+    AnnounceValues();
+  });
   Check4().OnClick([this] { Check4_Click(); });
   Check1().OnClick([this] { Check1_Click(); });
   Check2().OnClick([this] { Check2_Click(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "board/Palette.h"
 #include "model/ExerciseState.h"
 #include "ui/BoardKeys.h"
+#include "ui/SpokenState.h"
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/ComboBox.h"
 #include "ui/toolkit/CommandButton.h"
@@ -102,7 +104,18 @@ class Form1 {
   void DropAndRedraw();       // after a drop: yellow outlines, P to its start
   void CancelKeysCarry();     // the piece the keys carry goes home, nothing dropped
   void ShowKeysSpot();        // the board's focus mark where the keys are
+  void SaySpot();             // and where they are, for screen readers
+  std::string KeysSpotSpoken() const;
   void ShowRunButtons(bool running);
+  // The table box's column for the read-out's distance, and the table emptied; both keep
+  // what the table holds for screen readers.
+  void PrintColumn(std::int16_t mode);
+  void ClearTable();
+  double DistanceNow() const;  // x, cm, from P's place
+  double AreaNow() const;      // y, cm², as the table shows it
+  // The board, the table and the graph described anew; then x and y announced, after `before`.
+  void Describe();
+  void AnnounceValues(std::string_view before = {});
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;  // from the speed box, in ms
@@ -117,6 +130,9 @@ class Form1 {
   BoardSpot keysSpot_;
   BoardSpot keysTarget_;
   bool keysCarry_ = false;
+  bool keysUsed_ = false;  // the board's description then begins with where the keys are
+  // The table's columns as printed, by x, for screen readers.
+  std::map<int, TableColumn> tableColumns_;
   bool runInProgress_ = false;
 
   EventLoop& loop_;

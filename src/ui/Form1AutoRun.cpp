@@ -36,6 +36,7 @@ void Form1::jidou_Click() {
   state_.stopFlag = 0;
   runInProgress_ = false;
   ShowRunButtons(false);
+  AnnounceValues("自動が止まりました。");
 }
 
 void Form1::tomeru_Click() {

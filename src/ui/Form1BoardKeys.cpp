@@ -26,6 +26,7 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
       } else {
         keysSpot_ = SpotAfter(keysSpot_, key, PieceKind::None);
       }
+      SaySpot();
       break;
     case BoxKey::Enter:
     case BoxKey::Space:
@@ -44,6 +45,7 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
                           ? BoardSpot{BoardSpot::Band, keysSpot_.index}
                           : keysSpot_;
         kokuban().MouseMove(LeftButtonAt(PointerAt(keysTarget_)));  // lifts the outline
+        SaySpot();
       }
       break;
     case BoxKey::Escape:
@@ -74,6 +76,17 @@ void Form1::kokuban_FocusLost() {
 void Form1::CancelKeysCarry() {
   kokuban().MouseUp(LeftButtonAt(kCancelPointer));
   keysCarry_ = false;
+}
+
+std::string Form1::KeysSpotSpoken() const {
+  return keysCarry_ ? SpokenSpot(keysTarget_, state_.cells, state_.dragKind)
+                    : SpokenSpot(keysSpot_, state_.cells, PieceKind::None);
+}
+
+void Form1::SaySpot() {
+  keysUsed_ = true;
+  Describe();
+  form().Announce(kokuban(), KeysSpotSpoken());
 }
 
 void Form1::ShowKeysSpot() { kokuban().SetFocusMark(MarkAround(keysCarry_ ? keysTarget_ : keysSpot_)); }

@@ -31,8 +31,9 @@ void Form1::Check2_Click() {
 void Form1::Check3_Click() {
   if (Check3().Ticked()) {
     form().SetHeight(kHeightWithTable);
-    hyo().Image().Cls();
-    PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+    ClearTable();
+    PrintColumn(0);
+    Describe();
   } else {
     form().SetHeight(kHeightWithoutTable);
   }

@@ -79,6 +79,11 @@ void Form1::DropAndRedraw() {
   Command2_Click();
   DrawFigure(kokuban().Image(), state_.cells, static_cast<std::int16_t>(kStartPx),
              Check1().Ticked());
+  std::string cells;
+  for (std::size_t i = 0; i < state_.cells.size(); ++i) {
+    cells += std::string(i == 0 ? "" : "、") + SpokenPiece(state_.cells[i]);
+  }
+  AnnounceValues("マス：" + cells + "。");
 }
 
 }  // namespace kansu

@@ -52,6 +52,12 @@ ControlRow Picture(std::string_view name, std::array<double, 4> place, Colour ba
           .width = drawWidth};
 }
 
+// A control that screen readers call by another name than its caption.
+ControlRow Spoken(ControlRow row, std::string_view name) {
+  row.spoken = name;
+  return row;
+}
+
 struct LabelLook {
   std::optional<Colour> back;
   Colour fore;
@@ -115,9 +121,13 @@ const std::vector<ControlRow>& Form1Layout() {
   static const std::vector<ControlRow> rows = {
       // On the window.
       Button("Command2", "最初に", {6720, 7440, 855, 495}, 0xC0C000, kDefault, 'R'),
-      Picture("kokuban", {240, 960, 9015, 6015}, kBoardGreen, kWhite, 0x008080, Bold(14.25), 3),
+      Spoken(Picture("kokuban", {240, 960, 9015, 6015}, kBoardGreen, kWhite, 0x008080,
+                     Bold(14.25), 3),
+             "ボード"),
       Button("Command1", "初期画面", {3240, 240, 1215, 495}, 0xFFC0C0, Bold(12)),
-      Picture("hyo", {120, 8280, 9135, 1695}, kTableBackColour, std::nullopt, std::nullopt, Bold(14.25)),
+      Spoken(Picture("hyo", {120, 8280, 9135, 1695}, kTableBackColour, std::nullopt, std::nullopt,
+                     Bold(14.25)),
+             "x と y の表"),
       Check("Check1", "", "方眼", {5640, 360, 1215, 390}, kPaleGreen, kBoardGreen, Pt(18)),
       Check("Check3", "", "表", {7800, 7080, 735, 390}, kPaleGreen, kBoardGreen, Pt(18)),
       Button("tomeru", "ストップ", {2160, 7440, 975, 495}, 0x80FF80, Pt(12), 'P'),
@@ -130,9 +140,12 @@ const std::vector<ControlRow>& Form1Layout() {
        .text = "50",
        .place = {3360, 7560, 615, 315},
        .font = Pt(9.75),
-       .items = {"  0", " 10", " 20", " 50", "100", "200"}},
+       .items = {"  0", " 10", " 20", " 50", "100", "200"},
+       .spoken = "速度"},
       Button("end", "終了", {8040, 240, 1215, 495}, 0xFFC0C0, Bold(12)),
-      Picture("gamen", {9480, 240, 5895, 7695}, kGraphBackColour, std::nullopt, std::nullopt, kDefault),
+      Spoken(Picture("gamen", {9480, 240, 5895, 7695}, kGraphBackColour, std::nullopt, std::nullopt,
+                     kDefault),
+             "y と x のグラフ"),
       Text("Label6", -1, "", "関数の利用", {240, 240, 2400, 495}, {0xFF0000, kWhite, Pt(24)}),
       Text("Label3", -1, "", "速度", {3360, 7200, 570, 285}, {kPaleGreen, 0x004000, Pt(14.25)}),
 
@@ -142,9 +155,11 @@ const std::vector<ControlRow>& Form1Layout() {
        .container = "kokuban",
        .text = "Text1",
        .place = {3960, 5280, 975, 495},
-       .font = Pt(18)},
-      Check("Check4", "kokuban", "Check4", {3600, 5400, 255, 255}, 0x008080, std::nullopt, kDefault,
-            1),
+       .font = Pt(18),
+       .spoken = "点Ｐが動いた距離 x（cm）"},
+      Spoken(Check("Check4", "kokuban", "Check4", {3600, 5400, 255, 255}, 0x008080, std::nullopt,
+                   kDefault, 1),
+             "BP の長さの表示"),
       Text("Label8", 7, "kokuban", "5cm", {8520, 720, 315, 180}, kDimension),
       Text("Label8", 6, "kokuban", "5cm", {8040, 1320, 315, 180}, kDimension),
       Text("Label8", 5, "kokuban", "2.5cm", {6887, 1080, 435, 180}, kDimension),

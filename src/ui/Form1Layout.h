@@ -26,8 +26,10 @@ struct ControlRow {
   bool autoSize = false;
   bool transparent = false;
   int value = 0;                          // check boxes
-  char key = 0;  // buttons: pressed by Alt and this letter wherever the focus is; 0 for none
   std::vector<std::string_view> items{};  // the combo box's list
+  // What screen readers call the control where its caption is not its name.
+  std::string_view spoken{};
+  char key = 0;  // buttons: pressed by Alt and this letter wherever the focus is; 0 for none
 };
 
 struct WindowRow {

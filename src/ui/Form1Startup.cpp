@@ -39,8 +39,8 @@ void Form1::InitialScreen() {
   Text1().SetText(DistanceText(kStartPx));
   ResetExercise(s);
   kokuban().Image().Cls();
-  hyo().Image().Cls();
-  PrintTableEntry(hyo().Image(), s, Text1().Text(), 0);
+  ClearTable();
+  PrintColumn(0);
   DrawGraphAxes(gamen().Image(), 0);
 
   // The letters at the corners, the lengths of the sides, P and the red dot on it.
@@ -79,6 +79,7 @@ void Form1::InitialScreen() {
   tomeru().SetEnabled(false);
   PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
+  Describe();
 }
 
 void Form1::Command1_Click() { InitialScreen(); }

@@ -41,7 +41,7 @@ void Form1::susumu_Click() {
   // P is about to leave its start: the table is built from the cells as they are now, and
   // the table shows the x = 0 column before the first step.
   if (atStart) BuildAreaTable(state_);
-  if (Check3().Ticked() && atStart) PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  if (Check3().Ticked() && atStart) PrintColumn(0);
   if (!StepOut(state_)) return;
 
   ShowPAt(state_.px);
@@ -52,13 +52,14 @@ void Form1::susumu_Click() {
   if (Check1().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
   // The graph uses the entry before the table cuts it to one decimal.
   if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
-  if (Check3().Ticked()) PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  if (Check3().Ticked()) PrintColumn(0);
+  AnnounceValues();
 }
 
 void Form1::modoru_Click() {
   // The column of the distance being left turns pale; the read-out still shows it.
   if (Check3().Ticked() && state_.px != kStartPx) {
-    PrintTableEntry(hyo().Image(), state_, Text1().Text(), 1);
+    PrintColumn(1);
   }
   if (!StepBack(state_)) return;
 
@@ -74,8 +75,8 @@ void Form1::modoru_Click() {
 void Form1::Command2_Click() {
   state_.px = kStartPx - kStepPixels;
   modoru_Click();
-  hyo().Image().Cls();
-  PrintTableEntry(hyo().Image(), state_, Text1().Text(), 0);
+  ClearTable();
+  PrintColumn(0);
   DrawGraphAxes(gamen().Image(), 0);
   state_.gx = kGraphOriginX;
   state_.gy = ToInt16(kGraphOriginY);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ink.h"
 #include "board/FloodFill.h"
 #include "board/Raster.h"
 
@@ -10,13 +11,8 @@ constexpr Colour kBack = 0x008000;
 constexpr Colour kBorder = 0x00FFFF;
 constexpr Colour kFill = 0xFFFFFF;
 
-int CountColour(const PixelImage& image, Colour colour) {
-  int count = 0;
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) count += PixelImage::ToColour(image.At(x, y)) == colour;
-  }
-  return count;
-}
+using test::PixelsOf;
+using test::SameImage;
 
 class FloodFillToBorderTest : public testing::Test {
  protected:
@@ -37,7 +33,7 @@ PixelImage ImageWithSquare(int penWidth) {
 TEST_F(FloodFillToBorderTest, ASeedInsideAClosedOutlineStaysInside) {
   for (const int width : {1, 2, 3}) {
     PixelImage image = ImageWithSquare(width);
-    const int borderPixels = CountColour(image, kBorder);
+    const int borderPixels = PixelsOf(image, kBorder);
     const PixelRect changed =
         FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill), scratch_);
     for (int y = 0; y < image.Height(); ++y) {
@@ -53,7 +49,7 @@ TEST_F(FloodFillToBorderTest, ASeedInsideAClosedOutlineStaysInside) {
         }
       }
     }
-    EXPECT_EQ(CountColour(image, kBorder), borderPixels);
+    EXPECT_EQ(PixelsOf(image, kBorder), borderPixels);
     EXPECT_GE(changed.left, 8);
     EXPECT_LE(changed.right, 32);
   }
@@ -65,10 +61,10 @@ TEST_F(FloodFillToBorderTest, AnOpenRegionStopsAtTheImageEdges) {
   EXPECT_EQ(PixelImage::ToColour(image.At(0, 0)), kFill);
   EXPECT_EQ(PixelImage::ToColour(image.At(49, 39)), kFill);
   EXPECT_EQ(PixelImage::ToColour(image.At(20, 20)), kBack);  // the inside is not reached
-  EXPECT_EQ(CountColour(image, kBack), 18 * 18);
+  EXPECT_EQ(PixelsOf(image, kBack), 18 * 18);
   // A second fill with the same scratch memory walks its own region afresh.
   FloodFillToBorder(image, 20, 20, kBorder, PixelImage::ToPixel(kFill), scratch_);
-  EXPECT_EQ(CountColour(image, kBack), 0);
+  EXPECT_EQ(PixelsOf(image, kBack), 0);
 }
 
 TEST_F(FloodFillToBorderTest, PaintsNothingFromASeedOnTheBorderOrOutside) {
@@ -78,7 +74,7 @@ TEST_F(FloodFillToBorderTest, PaintsNothingFromASeedOnTheBorderOrOutside) {
     const PixelImage before = image;
     EXPECT_TRUE(
         FloodFillToBorder(image, x, y, kBorder, PixelImage::ToPixel(kFill), scratch_).Empty());
-    EXPECT_TRUE(std::equal(before.Data(), before.Data() + 50 * 40, image.Data()));
+    EXPECT_TRUE(SameImage(before, image));
   }
 }
 
@@ -100,7 +96,7 @@ TEST_F(FloodFillToBorderTest, WalksAWindingRegionOfAMillionPixels) {
     DrawLine(image, x, fromTop ? 0 : 2, x, fromTop ? 997 : 999, 1, wall);
   }
   FloodFillToBorder(image, 0, 0, kBorder, PixelImage::ToPixel(kFill), scratch_);
-  EXPECT_EQ(CountColour(image, kBack), 0);
+  EXPECT_EQ(PixelsOf(image, kBack), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Ink.h"
 #include "TestFont.h"
 #include "board/Surface.h"
 
@@ -11,26 +12,13 @@ namespace {
 constexpr Colour kBack = 0xC0FFFF;
 constexpr Colour kInk = 0xFF0000;
 
-struct Ink {
-  int count = 0;
-  PixelRect box{};
-};
+using test::Ink;
+using test::SameImage;
 
 // The pixels of the given colour and their bounding box; every other pixel must be `back`.
 Ink InkOf(const Surface& surface, Colour ink, Colour back = kBack) {
-  Ink result;
-  for (int y = 0; y < surface.Height(); ++y) {
-    for (int x = 0; x < surface.Width(); ++x) {
-      const long c = surface.Point(x, y);
-      if (c == static_cast<long>(ink)) {
-        ++result.count;
-        result.box = result.box.United(PixelRect{x, y, x + 1, y + 1});
-      } else {
-        EXPECT_EQ(c, static_cast<long>(back)) << "stray colour at " << x << "," << y;
-      }
-    }
-  }
-  return result;
+  EXPECT_EQ(test::OtherPixels(surface, ink, back), 0) << "stray colours";
+  return test::InkOf(surface, ink);
 }
 
 Surface TextSurface() {
@@ -72,8 +60,7 @@ TEST(Surface, TheFourLineFormsDrawTheSameAsTheirAbsoluteForm) {
   actual.LineStep(30, 30, -25, 0, 0x00FF00);
   EXPECT_EQ(actual.CurrentX(), 5);
 
-  EXPECT_TRUE(std::equal(expected.Image().Data(), expected.Image().Data() + 40 * 40,
-                         actual.Image().Data()));
+  EXPECT_TRUE(SameImage(expected, actual));
 }
 
 TEST(Surface, FloodFillPaintsOnlyWithASolidFillStyle) {
@@ -153,9 +140,7 @@ TEST(SurfacePrint, NumbersPrintWithTheirSignPlaceAndATrailingBlank) {
     }
     number.PrintNumber(c.value);
     text.Print(c.text);
-    EXPECT_TRUE(std::equal(number.Image().Data(), number.Image().Data() + 200 * 60,
-                           text.Image().Data()))
-        << c.value;
+    EXPECT_TRUE(SameImage(number, text)) << c.value;
   }
   // The blank in place of the sign moves a positive number right of where its digit would be.
   Surface signPlace = TextSurface();
@@ -209,6 +194,7 @@ TEST(SurfacePrint, JapaneseCharactersHaveGlyphs) {
 
 TEST(SurfacePrint, WildPositionsAndTextsAreSafe) {
   Surface surface = TextSurface();
+  const PixelImage before = surface.Image();
   const std::string texts[] = {std::string(10000, '8'), "\xff\xfe\xc3", "", "\xe3\x81"};
   for (const double x : {-1e300, -30.0, 190.0, 1e300}) {
     for (const std::string& text : texts) {
@@ -221,7 +207,8 @@ TEST(SurfacePrint, WildPositionsAndTextsAreSafe) {
   surface.Print("5");
   surface.SetFontSize(1e9);
   surface.Print("5");
-  SUCCEED();
+  // Every text lies off the surface, or is empty, or has no size to print at.
+  EXPECT_TRUE(SameImage(surface.Image(), before));
 }
 
 }  // namespace

@@ -4,10 +4,62 @@ namespace kansu::soak {
 
 namespace {
 
-// The board's bands and cells, in board pixels, at the figure's start.
-constexpr double kPaletteBottom = 100;
-constexpr double kCellTop = 180, kCellBottom = 270;
-constexpr double kFirstCellLeft = 310, kCellWidth = 90;
+// The board as the pupil sees it, in board pixels. A press picks a piece where it lies strictly
+// inside one of these ranges; a release lets go where it lands. The cells are those of the
+// figure at its start (three 5 cm cells from B rightwards); they do not follow P.
+struct Range {
+  double from, to;
+  bool HoldsStrictly(double v) const { return v > from && v < to; }
+  bool HoldsFromStart(double v) const { return v >= from && v < to; }
+};
+constexpr Range kPaletteBand{-1e300, 100};  // everything above y = 100
+constexpr Range kCellBand{180, 270};        // between the top of the cells and the base line
+// The piece of each kind in the palette (1 quarter circle … 4 square), and where a press
+// picks it; the square's range stops short of its right side.
+constexpr struct {
+  int kind;
+  Range press;
+} kPalettePieces[] = {{1, {200, 300}}, {2, {300, 400}}, {3, {400, 500}}, {4, {500, 580}}};
+constexpr Range kCells[] = {{310, 400}, {400, 490}, {490, 580}};
+
+// Where a release lands.
+enum class Landing { OnPalette, InCellBand, Elsewhere };
+
+// What each drop must do, by where the piece came from and where it was let go: whether the
+// cell under the pointer takes the piece, whether the cell it was taken from is emptied, and
+// whether P goes back to its start. A release in the cell band outside the three cells drops
+// the piece nowhere but still counts as a drop.
+struct DropRule {
+  bool fromCell;
+  Landing landing;
+  bool cellUnderTakesIt;
+  bool sourceEmptied;
+  bool backToStart;
+};
+// clang-format off
+constexpr DropRule kDropRules[] = {
+    // from cell  landing               takes  emptied  to start
+    {false,       Landing::OnPalette,   false, false,   true},   // a palette piece let go again
+    {false,       Landing::InCellBand,  true,  false,   true},   // into a cell
+    {false,       Landing::Elsewhere,   false, false,   false},  // cancelled
+    {true,        Landing::OnPalette,   false, true,    true},   // thrown away
+    {true,        Landing::InCellBand,  true,  false,   true},   // copied into a cell
+    {true,        Landing::Elsewhere,   false, false,   false},  // cancelled
+};
+// clang-format on
+
+Landing LandingAt(double y) {
+  if (kPaletteBand.HoldsStrictly(y)) return Landing::OnPalette;
+  if (kCellBand.HoldsStrictly(y)) return Landing::InCellBand;
+  return Landing::Elsewhere;
+}
+
+const DropRule& RuleFor(bool fromCell, Landing landing) {
+  for (const DropRule& rule : kDropRules) {
+    if (rule.fromCell == fromCell && rule.landing == landing) return rule;
+  }
+  return kDropRules[2];  // every pair is in the table
+}
 
 // The part of a piece past a line j half-centimetres from its cell's left end, in fortieths
 // of a cm²: the quarter circle from its table (0.8, 2.1, … 19.8 cm²), the triangle j²/8,
@@ -55,22 +107,18 @@ void ExpectedWindow::Click(const std::string& button) {
 }
 
 void ExpectedWindow::Press(double x, double y) {
-  if (y < kPaletteBottom) {
-    const struct {
-      double left, right;
-      int kind;
-    } palette[] = {{200, 300, 1}, {300, 400, 2}, {400, 500, 3}, {500, 580, 4}};
-    for (const auto& piece : palette) {
-      if (x > piece.left && x < piece.right) {
+  if (kPaletteBand.HoldsStrictly(y)) {
+    for (const auto& piece : kPalettePieces) {
+      if (piece.press.HoldsStrictly(x)) {
         dragKind_ = piece.kind;
         dragFromCell_ = false;
       }
     }
   }
-  if (y > kCellTop && y < kCellBottom) {
+  if (kCellBand.HoldsStrictly(y)) {
     for (int i = 0; i < 3; ++i) {
-      const double left = kFirstCellLeft + kCellWidth * i;
-      if (x > left && x < left + kCellWidth && cells_[i] != 0) {
+      // A press on a piece in a cell takes a copy of it; the cell keeps it until a drop.
+      if (kCells[i].HoldsStrictly(x) && cells_[i] != 0) {
         dragKind_ = cells_[i];
         dragCell_ = i;
         dragFromCell_ = true;
@@ -81,21 +129,17 @@ void ExpectedWindow::Press(double x, double y) {
 
 bool ExpectedWindow::Release(double x, double y) {
   if (dragKind_ == 0) return false;
-  bool dropped = false;
-  if (y < kPaletteBottom) {
-    if (dragFromCell_) cells_[dragCell_] = 0;
-    dropped = true;
-  } else if (y > kCellTop && y < kCellBottom) {
+  const DropRule& rule = RuleFor(dragFromCell_, LandingAt(y));
+  if (rule.sourceEmptied) cells_[dragCell_] = 0;
+  if (rule.cellUnderTakesIt) {
     for (int i = 0; i < 3; ++i) {
-      const double left = kFirstCellLeft + kCellWidth * i;
-      if (x >= left && x < left + kCellWidth) cells_[i] = dragKind_;
+      if (kCells[i].HoldsFromStart(x)) cells_[i] = dragKind_;
     }
-    dropped = true;
   }
   dragKind_ = 0;
   dragFromCell_ = false;
-  if (dropped) BackToStart();
-  return dropped;
+  if (rule.backToStart) BackToStart();
+  return rule.backToStart;
 }
 
 void ExpectedWindow::RunStarts() {
@@ -141,6 +185,22 @@ void ExpectedWindow::InitialScreen() {
 void ExpectedWindow::Stepped() {
   typedReadOut_.reset();
   if (ticked_[3]) barShown_ = true;
+}
+
+ExpectedWindow::Marks ExpectedWindow::MarksNow() const {
+  // Where each mark stands with P on B, and how far it moves with each step out: "Ｐ" and
+  // the red dot go with P, 9 pixels a step; "χcm" stays centred under BP, so it goes half as
+  // far. The label sits low, out of the bracket beside AB, for the first five steps (2.5 cm)
+  // and on the base line from the sixth on; it is hidden while P is on B.
+  constexpr double kPLetterAtB = 292, kRedDotAtB = 306, kDistanceLabelAtB = 288;
+  constexpr double kStep = 9;
+  return Marks{
+      .pLetterLeft = kPLetterAtB - kStep * steps_,
+      .redDotLeft = kRedDotAtB - kStep * steps_,
+      .distanceShown = steps_ > 0,
+      .distanceLeft = kDistanceLabelAtB - kStep / 2 * steps_,
+      .distanceTop = steps_ <= 5 ? 300.0 : 270.0,
+  };
 }
 
 std::string ExpectedWindow::ReadOut(int steps) {

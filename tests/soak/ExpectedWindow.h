@@ -29,6 +29,14 @@ class ExpectedWindow {
   // The red bar BP lies on the base line from B to P; otherwise it is parked below the board.
   bool BarShown() const { return barShown_; }
 
+  // The marks that follow P, in board pixels.
+  struct Marks {
+    double pLetterLeft, redDotLeft;
+    bool distanceShown;  // the "χcm" label under BP
+    double distanceLeft, distanceTop;
+  };
+  Marks MarksNow() const;
+
   // Whether a click on the button of this name acts, by the rule of the running lesson.
   bool Enabled(const std::string& button) const;
 

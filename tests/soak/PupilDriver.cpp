@@ -1,33 +1,17 @@
 #include "PupilDriver.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <sstream>
+
+#include "Mismatches.h"
+#include "WindowParts.h"
 
 namespace kansu::soak {
 
 namespace {
-
-const char* const kButtons[] = {"susumu", "modoru", "Command1", "Command2",
-                                "jidou",  "tomeru", "end"};
-
-// Start size of the window and its size with the graph or the table in view, in twips.
-constexpr double kNarrow = 9700, kWide = 15700;
-constexpr double kLow = 8700, kHigh = 10700;
-
-std::string Number(double value) {
-  std::ostringstream out;
-  out.precision(17);
-  out << value;
-  return out.str();
-}
-
-std::string Cm2(int fortieths) { return Number(fortieths / 40.0) + " cm²"; }
 
 Qt::MouseButton QtButton(PupilAction::Button button) {
   switch (button) {
@@ -64,7 +48,7 @@ PupilDriver::PupilDriver(test::RunningForm& window, PupilSource& pupil, Journal&
       watchdog_(watchdog),
       expected_({form_.Check1().Ticked(), form_.Check2().Ticked(), form_.Check3().Ticked(),
                  form_.Check4().Ticked()}) {
-  paletteHome_ = PaletteLines();
+  paletteHome_ = PaletteLines(form_);
   pauseTicker_.setInterval(0);
   QObject::connect(&pauseTicker_, &QTimer::timeout, [this] { InPause(); });
 }
@@ -126,7 +110,7 @@ void PupilDriver::Click(const std::string& name, bool inRun) {
   }
   const auto known = std::find(std::begin(kButtons), std::end(kButtons), name);
   if (known == std::end(kButtons)) return Fault("no button is named " + name);
-  CommandButton& button = Button(name);
+  CommandButton& button = ButtonNamed(form_, name);
   if (!expected_.Enabled(name)) {
     ++tally_.disabledClicks;
     const Snapshot before = Take();
@@ -157,7 +141,7 @@ void PupilDriver::Toggle(const std::string& name) {
   if (name.size() != 6 || name.rfind("Check", 0) != 0 || name[5] < '1' || name[5] > '4') {
     return Fault("no check box is named " + name);
   }
-  window_.Toggle(Box(name));
+  window_.Toggle(CheckBoxNamed(form_, name));
   expected_.Toggle(name[5] - '0');
 }
 
@@ -242,133 +226,11 @@ void PupilDriver::InPause() {
 
 void PupilDriver::Check(const std::string& context) {
   if (fault_) return;
-  const std::vector<std::string> wrong = Mismatches();
+  const std::vector<std::string> wrong = Mismatches(window_, expected_, paletteHome_);
   if (wrong.empty()) return;
   std::string what = context;
   for (const std::string& line : wrong) what += "\n  " + line;
   Fault(what);
-}
-
-std::vector<std::string> PupilDriver::Mismatches() {
-  std::vector<std::string> out;
-  const ExerciseState& s = form_.State();
-
-  // P on one of its 31 places, the one the pupil's actions lead to.
-  const double k = (310 - s.px) / 9;
-  const bool onPath = k == std::floor(k) && k >= 0 && k <= ExpectedWindow::kLastStep;
-  if (!onPath) out.push_back("px = " + Number(s.px) + " is not 310 − 9·k with 0 ≤ k ≤ 30");
-  if (s.px != expected_.Px()) {
-    out.push_back("px = " + Number(s.px) + " where the actions lead to " + Number(expected_.Px()));
-  }
-
-  // The read-out: what the pupil typed, until a step of the program writes P's distance.
-  const std::string& readOut = form_.Text1().Text();
-  if (expected_.TypedReadOut()) {
-    if (readOut != *expected_.TypedReadOut()) {
-      out.push_back("the read-out shows " + QuoteText(readOut) + " where the pupil typed " +
-                    QuoteText(*expected_.TypedReadOut()));
-    }
-  } else if (onPath && readOut != ExpectedWindow::ReadOut(static_cast<int>(k))) {
-    out.push_back("the read-out shows " + QuoteText(readOut) + " for px = " + Number(s.px) +
-                  ", not " + QuoteText(ExpectedWindow::ReadOut(static_cast<int>(k))));
-  }
-
-  // The marks that follow P: the letter, the red dot, the "χcm" label while P is out, and the
-  // red bar on the base line from B to P or parked below the board.
-  if (form_.Label4(8).Left() != s.px - 18 || form_.Shape1().Left() != s.px - 4) {
-    out.push_back("\"Ｐ\" at " + Number(form_.Label4(8).Left()) + " and the red dot at " +
-                  Number(form_.Shape1().Left()) + " for px = " + Number(s.px));
-  }
-  const Label& distance = form_.Label4(6);
-  if (distance.Visible() != (s.px < 310)) {
-    out.push_back(std::string("the \"χcm\" label ") + (distance.Visible() ? "shown" : "hidden") +
-                  " for px = " + Number(s.px));
-  } else if (distance.Visible() && (distance.Left() != (s.px + 310) / 2 - 22 ||
-                                    distance.Top() != (s.px > 260 ? 300 : 270))) {
-    out.push_back("the \"χcm\" label at " + Number(distance.Left()) + ", " +
-                  Number(distance.Top()) + " for px = " + Number(s.px));
-  }
-  const LineControl& bar = form_.Line5(4);
-  if (expected_.BarShown()) {
-    if (bar.X1() != 310 || bar.Y1() != 270 || bar.X2() != s.px || bar.Y2() != 270) {
-      out.push_back("the red bar from " + Number(bar.X1()) + "," + Number(bar.Y1()) + " to " +
-                    Number(bar.X2()) + "," + Number(bar.Y2()) + ", not from B to P");
-    }
-  } else if (bar.Y1() != 800 || bar.Y2() != 800) {
-    out.push_back("the red bar at y = " + Number(bar.Y1()) + " and " + Number(bar.Y2()) +
-                  ", not parked below the board");
-  }
-
-  // The cells, and no drag left over.
-  for (int i = 0; i < 3; ++i) {
-    const int held = static_cast<int>(s.cells[i]);
-    if (held < 0 || held > 4)
-      out.push_back("cell " + std::to_string(i) + " holds kind " + std::to_string(held));
-    if (held != expected_.Cells()[i]) {
-      out.push_back("cell " + std::to_string(i) + " holds " + std::to_string(held) +
-                    " where the drags put " + std::to_string(expected_.Cells()[i]));
-    }
-  }
-  if (s.dragKind != PieceKind::None) {
-    out.push_back("dragKind = " + std::to_string(static_cast<int>(s.dragKind)) +
-                  " with no drag in progress");
-  }
-
-  // While P is out, the area table is that of the cells' pieces; the table's cutting of whole
-  // centimetres' entries to one decimal changes no entry, all of them being exact tenths.
-  if (s.px < 310) {
-    const std::array<int, 33> area = ExpectedWindow::AreaFortieths(expected_.Cells());
-    for (int n = 0; n < 33; ++n) {
-      if (s.area[n].Fortieths() != area[n]) {
-        out.push_back("area(" + std::to_string(n) + ") = " + Cm2(s.area[n].Fortieths()) +
-                      " where the cells give " + Cm2(area[n]));
-        break;
-      }
-    }
-  }
-
-  // The buttons as the run in progress, or none, wants them, on the model and on the screen.
-  for (const char* name : kButtons) {
-    CommandButton& button = Button(name);
-    if (button.Enabled() != expected_.Enabled(name)) {
-      out.push_back(std::string(name) + (button.Enabled() ? " enabled" : " disabled") +
-                    (expected_.Running() ? " during a run" : " with no run going on") +
-                    (expected_.StopAsked() ? " that was asked to stop" : ""));
-    }
-    if (window_.WidgetOf(button)->isEnabled() != button.Enabled()) {
-      out.push_back(std::string(name) + "'s widget does not show whether it is enabled");
-    }
-  }
-  if (form_.RunInProgress() != expected_.Running()) {
-    out.push_back(expected_.Running() ? "no run in progress in a run's pause"
-                                      : "a run in progress after it ended");
-  }
-  const int stopFlag = expected_.Running() && expected_.StopAsked() ? 1 : 0;
-  if (s.stopFlag != stopFlag) out.push_back("stopFlag = " + std::to_string(s.stopFlag));
-
-  // The check boxes as the pupil left them, and the window's size that follows from them.
-  for (int i = 1; i <= 4; ++i) {
-    CheckBox& box = Box("Check" + std::to_string(i));
-    if (box.Ticked() != expected_.Ticked(i)) {
-      out.push_back("Check" + std::to_string(i) + (box.Ticked() ? " ticked" : " not ticked"));
-    }
-    if (qobject_cast<QCheckBox*>(window_.WidgetOf(box))->isChecked() != box.Ticked()) {
-      out.push_back("Check" + std::to_string(i) + "'s widget does not show its value");
-    }
-  }
-  const double width = expected_.Ticked(2) ? kWide : kNarrow;
-  const double height = expected_.Ticked(3) ? kHigh : kLow;
-  if (form_.form().Width() != width || form_.form().Height() != height) {
-    out.push_back("the window is " + Number(form_.form().Width()) + " × " +
-                  Number(form_.form().Height()) + " twips, not " + Number(width) + " × " +
-                  Number(height));
-  }
-
-  // Every release puts the palette outlines home and shows their labels.
-  if (PaletteLines() != paletteHome_) {
-    out.push_back("the palette's outlines are not all at home with their labels shown");
-  }
-  return out;
 }
 
 void PupilDriver::Fault(const std::string& what) {
@@ -403,49 +265,15 @@ PupilDriver::Snapshot PupilDriver::Take() {
   add("Line5(4) Y1", form_.Line5(4).Y1());
   add("Line5(4) X2", form_.Line5(4).X2());
   add("Line5(4) Y2", form_.Line5(4).Y2());
-  for (const char* name : kButtons) add(std::string(name) + " enabled", Button(name).Enabled());
+  for (const char* name : kButtons)
+    add(std::string(name) + " enabled", ButtonNamed(form_, name).Enabled());
   for (int i = 1; i <= 4; ++i) {
     const std::string name = "Check" + std::to_string(i);
-    add(name, Box(name).Value());
+    add(name, CheckBoxNamed(form_, name).Value());
   }
   shot.texts = {form_.Text1().Text(), form_.Combo1().Text()};
   shot.images = window_.KeptImages();
   return shot;
-}
-
-std::vector<double> PupilDriver::PaletteLines() {
-  std::vector<double> values;
-  for (ControlArray<LineControl>* outline :
-       {&form_.Line6, &form_.Line7, &form_.Line8, &form_.Line9}) {
-    for (int i = 0; i < 64; ++i) {
-      if (!outline->Has(i)) continue;
-      const LineControl& line = (*outline)(i);
-      values.insert(values.end(), {line.X1(), line.Y1(), line.X2(), line.Y2()});
-    }
-  }
-  for (int i = 0; i < 64; ++i) {
-    if (!form_.Label8.Has(i)) continue;
-    const Label& label = form_.Label8(i);
-    values.insert(values.end(), {label.Left(), label.Top(), label.Visible() ? 1.0 : 0.0});
-  }
-  return values;
-}
-
-CommandButton& PupilDriver::Button(const std::string& name) {
-  if (name == "susumu") return form_.susumu();
-  if (name == "modoru") return form_.modoru();
-  if (name == "Command1") return form_.Command1();
-  if (name == "Command2") return form_.Command2();
-  if (name == "jidou") return form_.jidou();
-  if (name == "tomeru") return form_.tomeru();
-  return form_.end();
-}
-
-CheckBox& PupilDriver::Box(const std::string& name) {
-  if (name == "Check1") return form_.Check1();
-  if (name == "Check2") return form_.Check2();
-  if (name == "Check3") return form_.Check3();
-  return form_.Check4();
 }
 
 }  // namespace kansu::soak

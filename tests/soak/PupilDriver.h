@@ -65,12 +65,8 @@ class PupilDriver {
   // Compares the window with what is expected; `context` says when, if not right after an
   // action.
   void Check(const std::string& context);
-  std::vector<std::string> Mismatches();
   void Fault(const std::string& what);
   Snapshot Take();
-  std::vector<double> PaletteLines();
-  CommandButton& Button(const std::string& name);
-  CheckBox& Box(const std::string& name);
 
   test::RunningForm& window_;
   Form1& form_;

@@ -4,12 +4,12 @@
 
 namespace kansu::test {
 
-Ink InkOf(const Surface& surface, Colour colour, PixelRect region) {
+Ink InkOf(const PixelImage& image, Colour colour, PixelRect region) {
   Ink ink;
-  region = region.Intersected(surface.Image().Bounds());
+  region = region.Intersected(image.Bounds());
   for (int y = region.top; y < region.bottom; ++y) {
     for (int x = region.left; x < region.right; ++x) {
-      if (surface.Point(x, y) == static_cast<long>(colour)) {
+      if (PixelImage::ToColour(image.At(x, y)) == colour) {
         ++ink.count;
         ink.box = ink.box.United(PixelRect{x, y, x + 1, y + 1});
       }
@@ -36,10 +36,10 @@ int OtherPixels(const Surface& surface, Colour a, Colour b) {
   return others;
 }
 
-bool SameImage(const Surface& a, const Surface& b) {
+bool SameImage(const PixelImage& a, const PixelImage& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
   const auto size = static_cast<std::size_t>(a.Width()) * a.Height();
-  return std::equal(a.Image().Data(), a.Image().Data() + size, b.Image().Data());
+  return std::equal(a.Data(), a.Data() + size, b.Data());
 }
 
 }  // namespace kansu::test

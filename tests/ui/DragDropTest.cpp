@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Ink.h"
@@ -75,38 +76,60 @@ TEST(DragDrop, ADropRedrawsTheFigureYellowAndGreyAtTheStart) {
 }
 
 TEST(DragDrop, PiecesMoveBetweenCellsAndBackToThePalette) {
-  {
+  constexpr PixelRect kCell1{400, 180, 490, 270};
+  const struct {
+    const char* what;
+    Cells composed;
+    int stepsOut;  // "出す" clicked this often before the drag
+    QPointF from, to;
+    Cells expected;
+    double px;
+    std::optional<PixelRect> emptied;  // a cell whose grey must be gone from the board
+  } rows[] = {
+      {"cell 1 to cell 2: a copy",
+       {K::None, K::Triangle, K::None},
+       0,
+       {445, 225},
+       {535, 225},
+       {K::None, K::Triangle, K::Triangle},
+       310,
+       std::nullopt},
+      {"cell 1 to the palette: thrown away",
+       {K::Square, K::Triangle, K::None},
+       0,
+       {445, 225},
+       {445, 50},
+       {K::Square, K::None, K::None},
+       310,
+       kCell1},
+      {"back into its own cell: P returns to its start",
+       {K::None, K::HalfRect, K::None},
+       1,
+       {445, 260},
+       {420, 250},
+       {K::None, K::HalfRect, K::None},
+       310,
+       std::nullopt},
+      {"a press on an empty cell starts no drag, and its release does nothing",
+       {},
+       1,
+       {355, 225},
+       {445, 225},
+       {},
+       301,
+       std::nullopt},
+  };
+  for (const auto& row : rows) {
     RunningForm running;
     Form1& form = running.Form();
-    running.Compose({K::None, K::Triangle, K::None});
-    running.Drag({445, 225}, {535, 225});  // cell 1 to cell 2: a copy
-    EXPECT_EQ(form.State().cells, (Cells{K::None, K::Triangle, K::Triangle}));
-  }
-  {
-    RunningForm running;
-    Form1& form = running.Form();
-    running.Compose({K::Square, K::Triangle, K::None});
-    running.Drag({445, 225}, {445, 50});  // cell 1 to the palette: thrown away
-    EXPECT_EQ(form.State().cells, (Cells{K::Square, K::None, K::None}));
-    EXPECT_EQ(PixelsOf(form.kokuban().Image(), kGrey, {400, 180, 490, 270}), 0);
-  }
-  {
-    RunningForm running;
-    Form1& form = running.Form();
-    running.Compose({K::None, K::HalfRect, K::None});
-    running.Click(form.susumu());
-    running.Drag({445, 260}, {420, 250});  // back into its own cell: P returns to its start
-    EXPECT_EQ(form.State().cells, (Cells{K::None, K::HalfRect, K::None}));
-    EXPECT_EQ(form.State().px, 310);
-  }
-  {
-    // A press on an empty cell starts no drag, and its release does nothing.
-    RunningForm running;
-    Form1& form = running.Form();
-    running.Click(form.susumu());
-    running.Drag({355, 225}, {445, 225});
-    EXPECT_EQ(form.State().cells, Cells{});
-    EXPECT_EQ(form.State().px, 301);
+    running.Compose(row.composed);
+    for (int i = 0; i < row.stepsOut; ++i) running.Click(form.susumu());
+    running.Drag(row.from, row.to);
+    EXPECT_EQ(form.State().cells, row.expected) << row.what;
+    EXPECT_EQ(form.State().px, row.px) << row.what;
+    if (row.emptied) {
+      EXPECT_EQ(PixelsOf(form.kokuban().Image(), kGrey, *row.emptied), 0) << row.what;
+    }
   }
 }
 

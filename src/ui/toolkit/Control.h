@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,13 @@ enum class ControlKind {
 // board. The other controls are the platform's own and take their own input.
 constexpr bool PaintedByContainer(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Shape;
+}
+
+// Lines and the shape only draw; screen readers hear nothing of them. The labels inside a
+// picture box are part of its picture, which its description puts in words.
+constexpr bool HiddenFromReaders(ControlKind kind, bool insidePictureBox) {
+  return kind == ControlKind::Line || kind == ControlKind::Shape ||
+         (kind == ControlKind::Label && insidePictureBox);
 }
 
 // A control's font. Every font the window uses is "ＭＳ Ｐゴシック"; a control with no font of its
@@ -67,6 +75,15 @@ class Control {
 
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
+  // What a screen reader says of the control: its name, where its caption is not it (empty:
+  // the caption, without its spacing blanks), and a description of its state in words. The
+  // platform's reader support listens apart from the control's observer.
+  const std::string& SpokenName() const { return spokenName_; }
+  const std::string& SpokenDescription() const { return spokenDescription_; }
+  void SetSpokenName(std::string name) { SetSpoken(spokenName_, std::move(name)); }
+  void SetSpokenDescription(std::string text) { SetSpoken(spokenDescription_, std::move(text)); }
+  void OnSpokenChanged(std::function<void()> listener) { spokenChanged_ = std::move(listener); }
+
  protected:
   // Changes a property of the live state; the platform is told only when it really changed,
   // so that setting a value a control already has costs no repaint.
@@ -80,6 +97,11 @@ class Control {
   void Changed() {
     if (observer_) observer_->ControlChanged();
   }
+  void SetSpoken(std::string& text, std::string value) {
+    if (text == value) return;
+    text = std::move(value);
+    if (spokenChanged_) spokenChanged_();
+  }
   void RefreshNow() {
     if (observer_) observer_->ControlRefreshNow();
   }
@@ -89,6 +111,9 @@ class Control {
   std::string name_;
   int index_;
   ControlObserver* observer_ = nullptr;
+  std::string spokenName_;
+  std::string spokenDescription_;
+  std::function<void()> spokenChanged_;
 };
 
 // Place and size in the container's pixels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ class Window : public Control {
   // Places and sizes set from now on are pixels; see PictureBox::SetScaleModePixels.
   void SetScaleModePixels() {}
 
+  // Tells screen readers politely, without moving the focus, what has just changed about the
+  // control `about` (the read-out after a step).
+  void Announce(const Control& about, std::string text) {
+    if (announcer_) announcer_(about, text);
+  }
+  void OnAnnounce(std::function<void(const Control&, const std::string&)> announcer) {
+    announcer_ = std::move(announcer);
+  }
+
   void AddChild(Control* child) { children_.push_back(child); }
   const std::vector<Control*>& Children() const { return children_; }
 
@@ -45,6 +55,7 @@ class Window : public Control {
   Design design_;
   double widthTwips_, heightTwips_;
   std::vector<Control*> children_;
+  std::function<void(const Control&, const std::string&)> announcer_;
 };
 
 }  // namespace kansu

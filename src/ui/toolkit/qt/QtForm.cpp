@@ -6,12 +6,15 @@
 #include <cmath>
 
 #include "ui/toolkit/qt/PictureBoxWidget.h"
+#include "ui/toolkit/qt/ReaderSupport.h"
 #include "ui/toolkit/qt/WindowedControls.h"
 
 namespace kansu {
 
-QtForm::QtForm(Window& window, EventLoop& loop) : loop_(loop), form_(new FormWidget(window, loop)) {
+QtForm::QtForm(Window& window, EventLoop& loop)
+    : window_(window), loop_(loop), form_(new FormWidget(window, loop)) {
   AddChildren(window.Children(), form_, QPoint(0, 0));
+<<<<<<< HEAD
   zoom_ = new WindowZoom(
       *form_, [&window] { return QSize(window.ClientWidth(), window.ClientHeight()); },
       [this](double zoom) { ApplyZoom(zoom); });
@@ -38,9 +41,15 @@ void QtForm::ApplyZoom(double zoom) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(designed.widget)) box->SetZoom(zoom);
   }
   form_->SetZoom(zoom);
+=======
+  ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
+>>>>>>> main
 }
 
-QtForm::~QtForm() { delete form_; }
+QtForm::~QtForm() {
+  DisconnectReaders(window_);
+  delete form_;
+}
 
 QWidget* QtForm::WidgetOf(const Control& control) const {
   const auto found = widgets_.find(&control);

@@ -39,6 +39,7 @@ class QtForm {
     bool placed;  // false for a part placed by its control (the combo box's field)
   };
 
+  Window& window_;
   EventLoop& loop_;
   FormWidget* form_;
   std::map<const Control*, QWidget*> widgets_;

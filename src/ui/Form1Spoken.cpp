@@ -1,0 +1,53 @@
+// What screen readers hear of the window: the board, the table and the graph described in
+// words, and the values announced after each step, drop and run.
+#include <cmath>
+
+#include "chart/ValueTable.h"
+#include "model/AreaTable.h"
+#include "model/BoardGeometry.h"
+#include "model/NumberText.h"
+#include "ui/Form1.h"
+#include "ui/SpokenState.h"
+
+namespace kansu {
+
+double Form1::DistanceNow() const { return (kStartPx - state_.px) / kPixelsPerCm; }
+
+double Form1::AreaNow() const {
+  const auto steps = static_cast<std::size_t>(std::lround((kStartPx - state_.px) / kStepPixels));
+  // As the table shows it: cut to one decimal.
+  return state_.area[steps].CutToOneDecimal().Cm2();
+}
+
+void Form1::PrintColumn(std::int16_t mode) {
+  PrintTableEntry(hyo().Image(), state_, Text1().Text(), mode);
+  // The same test as the table's own: only whole distances within the table have a column.
+  const double x = NumberFromText(Text1().Text());
+  const std::optional<int> index = AreaIndexOf(x);
+  if (std::floor(x) != x || !index) return;
+  tableColumns_[static_cast<int>(x)] = {state_.area[*index].Cm2(), mode != 0};
+}
+
+void Form1::ClearTable() {
+  hyo().Image().Cls();
+  tableColumns_.clear();
+}
+
+void Form1::Describe() {
+  const std::string board = SpokenBoard(state_.cells, DistanceNow(), AreaNow());
+  kokuban().SetSpokenDescription(keysUsed_ ? KeysSpotSpoken() + "。" + board : board);
+  hyo().SetSpokenDescription(SpokenTable(tableColumns_));
+  std::optional<GraphPoint> last;
+  if (state_.gx != kGraphOriginX) {
+    const double x = (state_.gx - kGraphOriginX) / kGraphPixelsPerCm;
+    if (const std::optional<int> index = AreaIndexOf(x)) last = {{x, state_.area[*index].Cm2()}};
+  }
+  gamen().SetSpokenDescription(SpokenGraph(last));
+}
+
+void Form1::AnnounceValues(std::string_view before) {
+  Describe();
+  form().Announce(Text1(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()));
+}
+
+}  // namespace kansu

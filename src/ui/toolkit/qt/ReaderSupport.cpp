@@ -1,0 +1,204 @@
+#include "ui/toolkit/qt/ReaderSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <vector>
+
+#include "ui/toolkit/CheckBox.h"
+#include "ui/toolkit/CommandButton.h"
+#include "ui/toolkit/Label.h"
+#include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/qt/FormWidget.h"
+#include "ui/toolkit/qt/Lightweights.h"
+#include "ui/toolkit/qt/PictureBoxWidget.h"
+#include "ui/toolkit/qt/QtLook.h"
+
+namespace kansu {
+
+namespace {
+
+QString SpokenNameOf(const Control& control) {
+  if (!control.SpokenName().empty()) return ToQString(control.SpokenName());
+  switch (control.Kind()) {
+    case ControlKind::CommandButton:
+      return ToQString(SpokenCaption(static_cast<const CommandButton&>(control).Caption()));
+    case ControlKind::CheckBox:
+      return ToQString(SpokenCaption(static_cast<const CheckBox&>(control).Look().caption));
+    case ControlKind::Label:
+      return ToQString(SpokenCaption(static_cast<const Label&>(control).Caption()));
+    default: return {};
+  }
+}
+
+// A label the window paints: a static text with no widget of its own.
+class PaintedLabel : public QAccessibleInterface {
+ public:
+  PaintedLabel(const Label& label, QWidget& container) : label_(label), container_(container) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return container_.window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&container_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && label_.Visible() ? SpokenNameOf(label_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect place = LabelRect(label_);
+    return QRect(container_.mapToGlobal(place.topLeft()), place.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !label_.Visible();
+    return state;
+  }
+
+ private:
+  const Label& label_;
+  QWidget& container_;
+};
+
+// The window: its widgets, then the labels it paints itself, in creation order.
+class FormAccessible : public QAccessibleWidget {
+ public:
+  FormAccessible(FormWidget* form, const Window& window)
+      : QAccessibleWidget(form, QAccessible::Window) {
+    for (Control* child : window.Children()) {
+      if (child->Kind() != ControlKind::Label || HiddenFromReaders(child->Kind(), false)) continue;
+      auto* label = new PaintedLabel(static_cast<const Label&>(*child), *form);
+      labels_.push_back(QAccessible::registerAccessibleInterface(label));
+    }
+  }
+  ~FormAccessible() override {
+    for (QAccessible::Id id : labels_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(labels_.size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) return QAccessibleWidget::child(index);
+    const int label = index - widgets;
+    return label < static_cast<int>(labels_.size())
+               ? QAccessible::accessibleInterface(labels_[label])
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+      if (QAccessible::accessibleInterface(labels_[i]) == child) {
+        return QAccessibleWidget::childCount() + static_cast<int>(i);
+      }
+    }
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+ private:
+  std::vector<QAccessible::Id> labels_;
+};
+
+// A picture box: an image, named and described by its control.
+class PictureAccessible : public QAccessibleWidget {
+ public:
+  PictureAccessible(PictureBoxWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Graphic), box_(widget->Box()) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return SpokenNameOf(box_);
+    if (t == QAccessible::Description) return ToQString(box_.SpokenDescription());
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  const PictureBox& box_;
+};
+
+// The speed box: Qt names an editable combo box on Linux by what it holds ("50") and leaves
+// its name to a label's relation; the label here is painted, so the box carries its name.
+class NamedComboBox : public QAccessibleWidget {
+ public:
+  explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+void Post(QWidget* widget, QAccessible::Event kind) {
+  QAccessibleEvent event(widget, kind);
+  QAccessible::updateAccessibility(&event);
+}
+
+void ConnectControls(const std::vector<Control*>& children,
+                     const std::function<QWidget*(const Control&)>& widgetOf) {
+  for (Control* child : children) {
+    QWidget* widget = widgetOf(*child);
+    if (!widget) continue;
+    const auto apply = [child, widget] {
+      // A picture box's interface reads its control itself.
+      if (child->Kind() != ControlKind::PictureBox) {
+        widget->setAccessibleName(SpokenNameOf(*child));
+        widget->setAccessibleDescription(ToQString(child->SpokenDescription()));
+      }
+    };
+    // Qt makes each widget's interface when it is first asked for; these are made now, so
+    // that they are the ones asked.
+    if (child->Kind() == ControlKind::PictureBox) {
+      QAccessible::registerAccessibleInterface(
+          new PictureAccessible(static_cast<PictureBoxWidget*>(widget)));
+    } else if (child->Kind() == ControlKind::ComboBox) {
+      QAccessible::registerAccessibleInterface(new NamedComboBox(static_cast<QComboBox*>(widget)));
+    }
+    apply();
+    child->OnSpokenChanged([apply, widget] {
+      apply();
+      Post(widget, QAccessible::NameChanged);
+      Post(widget, QAccessible::DescriptionChanged);
+    });
+    if (child->Kind() == ControlKind::PictureBox) {
+      ConnectControls(static_cast<PictureBox*>(child)->Children(), widgetOf);
+    }
+  }
+}
+
+void DisconnectControls(const std::vector<Control*>& children) {
+  for (Control* child : children) {
+    child->OnSpokenChanged({});
+    if (child->Kind() == ControlKind::PictureBox) {
+      DisconnectControls(static_cast<PictureBox*>(child)->Children());
+    }
+  }
+}
+
+}  // namespace
+
+void DisconnectReaders(Window& window) {
+  window.OnAnnounce({});
+  DisconnectControls(window.Children());
+}
+
+void ConnectReaders(Window& window, FormWidget& form,
+                    const std::function<QWidget*(const Control&)>& widgetOf) {
+  QAccessible::registerAccessibleInterface(
+      new FormAccessible(&form, window));
+  ConnectControls(window.Children(), widgetOf);
+  window.OnAnnounce([widgetOf, &form](const Control& about, const std::string& text) {
+    QWidget* widget = widgetOf(about);
+    if (!widget) widget = &form;
+    // A picture box says its news in its description, already changed; any other control
+    // carries the announcement as its description.
+    if (about.Kind() != ControlKind::PictureBox) widget->setAccessibleDescription(ToQString(text));
+    Post(widget, QAccessible::DescriptionChanged);
+  });
+}
+
+}  // namespace kansu

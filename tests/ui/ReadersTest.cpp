@@ -1,0 +1,101 @@
+// What a screen reader finds in the window: names and roles through Qt's accessibility, the
+// pictures described in words, and the values announced.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "RunningForm.h"
+
+namespace kansu {
+namespace {
+
+using test::RunningForm;
+using K = PieceKind;
+
+QAccessibleInterface* Reader(RunningForm& running, const Control& control) {
+  return QAccessible::queryAccessibleInterface(running.WidgetOf(control));
+}
+
+std::string Said(QAccessibleInterface* reader, QAccessible::Text what) {
+  return reader->text(what).toStdString();
+}
+
+TEST(Readers, EveryControlHasItsJapaneseNameAndRole) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    const Control* control;
+    QAccessible::Role role;
+    const char* name;
+  } rows[] = {
+      {&form.Command2(), QAccessible::Button, "最初に"},
+      {&form.jidou(), QAccessible::Button, "自動"},
+      {&form.tomeru(), QAccessible::Button, "ストップ"},
+      {&form.susumu(), QAccessible::Button, "出す"},
+      {&form.modoru(), QAccessible::Button, "戻す"},
+      {&form.Command1(), QAccessible::Button, "初期画面"},
+      {&form.end(), QAccessible::Button, "終了"},
+      {&form.Check1(), QAccessible::CheckBox, "方眼"},
+      {&form.Check3(), QAccessible::CheckBox, "表"},
+      {&form.Check2(), QAccessible::CheckBox, "グラフ"},
+      {&form.Check4(), QAccessible::CheckBox, "BP の長さの表示"},
+      {&form.Text1(), QAccessible::EditableText, "点Ｐが動いた距離 x（cm）"},
+      {&form.Combo1(), QAccessible::ComboBox, "速度"},
+      {&form.kokuban(), QAccessible::Graphic, "ボード"},
+      {&form.hyo(), QAccessible::Graphic, "x と y の表"},
+      {&form.gamen(), QAccessible::Graphic, "y と x のグラフ"},
+  };
+  for (const auto& row : rows) {
+    QAccessibleInterface* reader = Reader(running, *row.control);
+    ASSERT_NE(reader, nullptr) << row.name;
+    EXPECT_EQ(reader->role(), row.role) << row.name;
+    EXPECT_EQ(Said(reader, QAccessible::Name), row.name);
+  }
+
+  // The labels the window paints are texts of the window; the board's lines, its dot and its
+  // letters are not there at all: the board holds only its text box and its check box.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&running.View().Widget());
+  std::vector<std::string> texts;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() == QAccessible::StaticText) texts.push_back(Said(child, QAccessible::Name));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"関数の利用", "速度"}));
+  EXPECT_EQ(Reader(running, form.kokuban())->childCount(), 2);
+}
+
+TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({K::Square, K::Triangle, K::None});
+  running.Toggle(form.Check3());
+  running.Toggle(form.Check2());
+  for (int i = 0; i < 3; ++i) running.Click(form.susumu());
+  EXPECT_EQ(Said(Reader(running, form.Text1()), QAccessible::Description),
+            "x = 1.5 cm、y = 7.5 cm²");
+  EXPECT_NE(Said(Reader(running, form.kokuban()), QAccessible::Description)
+                .find("左のマス：正方形、中のマス：直角三角形、右のマス：なし、x = 1.5 cm"),
+            std::string::npos);
+  EXPECT_EQ(Said(Reader(running, form.hyo()), QAccessible::Description),
+            "x と y の表：x = 0 のとき y = 0.0、x = 1 のとき y = 5.0");
+  EXPECT_EQ(Said(Reader(running, form.gamen()), QAccessible::Description),
+            "y と x のグラフ：最後の点 x = 1.5 cm、y = 7.5 cm²");
+
+  // An automatic run: one announcement per step, then one at its end. (Offscreen there is no
+  // screen reader to send Qt's events to; the window's announcements are heard directly.)
+  std::vector<std::string> announced;
+  form.form().OnAnnounce([&announced](const Control& about, const std::string& text) {
+    if (about.Name() == "Text1") announced.push_back(text);
+  });
+  running.Paste(form.Combo1(), "0");
+  running.Click(form.jidou());
+  QTRY_VERIFY(!form.RunInProgress());
+  ASSERT_EQ(announced.size(), 27u + 1u);
+  EXPECT_EQ(announced.back(), "自動が止まりました。x = 15.0 cm、y = 37.5 cm²");
+}
+
+}  // namespace
+}  // namespace kansu
