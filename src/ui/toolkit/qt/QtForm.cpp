@@ -14,7 +14,7 @@ namespace kansu {
 QtForm::QtForm(Window& window, EventLoop& loop)
     : window_(window), loop_(loop), form_(new FormWidget(window, loop)) {
   AddChildren(window.Children(), form_, QPoint(0, 0));
-<<<<<<< HEAD
+  ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
   zoom_ = new WindowZoom(
       *form_, [&window] { return QSize(window.ClientWidth(), window.ClientHeight()); },
       [this](double zoom) { ApplyZoom(zoom); });
@@ -41,9 +41,6 @@ void QtForm::ApplyZoom(double zoom) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(designed.widget)) box->SetZoom(zoom);
   }
   form_->SetZoom(zoom);
-=======
-  ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
->>>>>>> main
 }
 
 QtForm::~QtForm() {
