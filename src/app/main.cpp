@@ -37,6 +37,9 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Where the window's zoom is remembered (~/.config/kansu/kansu.conf).
+  QCoreApplication::setOrganizationName("kansu");
+  QCoreApplication::setApplicationName("kansu");
   // Ties the window to its menu entry, so that window lists show the program's own icon.
   QGuiApplication::setDesktopFileName("kansu");
   kansu::SetUpApplicationLook();
