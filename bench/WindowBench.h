@@ -22,6 +22,8 @@ struct StepRecord {
 };
 
 // The step benchmarks on the shown lesson window; both live until the benchmarks have run.
-void RegisterWindowBenchmarks(LessonWindow& window, StepRecord& record);
+// `suffix` tells apart the same benchmarks on a second window (at another device scale).
+void RegisterWindowBenchmarks(LessonWindow& window, StepRecord& record,
+                              const std::string& suffix = "");
 
 }  // namespace kansu::bench

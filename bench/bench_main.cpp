@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,6 +23,10 @@ using namespace kansu::bench;
 
 constexpr double kStepGoalUs = 300;
 constexpr double kStepToClsGoal = 6;
+// At device scale 2 the kept images have four times the pixels; a step may take three times
+// as long as at scale 1.
+constexpr double kScale2ToScale1Goal = 3;
+constexpr int kScale2ZoomSteps = 3;  // 100 → 125 → 150 → 200 %
 
 // Shows the usual console table and keeps the median of every benchmark, in µs.
 class MedianKeeper : public benchmark::ConsoleReporter {
@@ -48,7 +54,8 @@ class MedianKeeper : public benchmark::ConsoleReporter {
   std::map<std::string, double> mediansUs_;
 };
 
-void WriteSummary(const std::string& path, const MedianKeeper& medians, const StepRecord& steps) {
+void WriteSummary(const std::string& path, const MedianKeeper& medians, const StepRecord& steps,
+                  const StepRecord& stepsAt2) {
   std::FILE* out = std::fopen(path.c_str(), "w");
   if (!out) {
     std::perror(path.c_str());
@@ -64,6 +71,13 @@ void WriteSummary(const std::string& path, const MedianKeeper& medians, const St
                kStepGoalUs, GoalMet(stepUs <= kStepGoalUs));
   std::fprintf(out, "| a step ÷ one `Cls` of the board (%.1f µs) | %.2f | ≤ %.0f | %s |\n", clsUs,
                ratio, kStepToClsGoal, GoalMet(ratio <= kStepToClsGoal));
+  const double stepAt2Us = Median(stepsAt2.withRepaintUs);
+  const double scaleRatio = stepAt2Us / stepUs;
+  std::fprintf(out,
+               "| a step at device scale 2 (zoom 200 %%): %.1f µs, ÷ the step at scale 1 | "
+               "%.2f | ≤ %.0f | %s |\n",
+               stepAt2Us, scaleRatio, kScale2ToScale1Goal,
+               GoalMet(scaleRatio <= kScale2ToScale1Goal));
   std::fprintf(out, "\n");
   std::fprintf(out,
                "Steps timed: %zu with their repaint (10 %%: %.1f µs, 90 %%: %.1f µs), %zu of "
@@ -99,7 +113,21 @@ int main(int argc, char** argv) {
     }
   }
   argc = kept;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen screen made as large as a 4K projector's, so that the window zoomed to
+  // 200 % fits on it and the zoom takes that step.
+  QTemporaryDir folder;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
+    QFile screens(folder.filePath("screens.json"));
+    if (screens.open(QIODevice::WriteOnly)) {
+      screens.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 3840,
+                      "height": 2160, "logicalDpi": 96, "dpr": 1}]})");
+      screens.close();
+      qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toUtf8());
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -110,13 +138,24 @@ int main(int argc, char** argv) {
 
   kansu::QtEventLoop loop;
   StepRecord steps;
+  StepRecord stepsAt2;
   {
     LessonWindow window(loop);
     RegisterWindowBenchmarks(window, steps);
+    // The same lesson on a second window zoomed to 200 %: every kept image at device scale 2.
+    LessonWindow zoomed(loop);
+    for (int i = 0; i < kScale2ZoomSteps; ++i) zoomed.View().Zoom().Step(1);
+    LessonWindow::ProcessEvents();
+    if (zoomed.Form().kokuban().Image().Scale() != 2) {
+      std::fprintf(stderr, "kansu bench: the second window is at scale %.2f, not 2\n",
+                   zoomed.Form().kokuban().Image().Scale());
+      return 2;
+    }
+    RegisterWindowBenchmarks(zoomed, stepsAt2, "_at_scale_2");
     MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (!summary.empty()) WriteSummary(summary, reporter, steps);
+    if (!summary.empty()) WriteSummary(summary, reporter, steps, stepsAt2);
   }
   return 0;
 }

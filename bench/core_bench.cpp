@@ -66,7 +66,12 @@ BENCHMARK(BM_LoadFont)->Unit(benchmark::kMicrosecond);
 void BM_ClsBoard(benchmark::State& state) {
   UnshownForm form;
   Surface& board = form->kokuban().Image();
+  // A Cls clears only what was drawn since the last one; a new back colour each time makes
+  // it fill every pixel, the raw cost the step is compared with.
+  Colour back = board.BackColor();
   for (auto _ : state) {
+    back ^= 0x000001;
+    board.SetBackColor(back);
     board.Cls();
     benchmark::DoNotOptimize(board.Image().Data());
   }

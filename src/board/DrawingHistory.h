@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +26,7 @@ struct DrawOp {
   float startAngle = 0, endAngle = 0;  // Arc, radians
   Colour border = 0;                   // Fill
   std::string text;
-  std::shared_ptr<const Font> font;
+  const Font* font = nullptr;  // kept alive by the surface
 
   // Lines, arcs and text paint a set of pixels that depends on their own arguments alone; a
   // fill's depends on what the image already holds.
@@ -52,21 +51,31 @@ class DrawingHistory {
   // The operations kept, in drawing order.
   template <typename Visit>
   void ForEach(Visit visit) const {
-    for (const DrawOp& op : ops_) {
-      if (alive(op)) visit(op);
-    }
+    for (int at = first_; at >= 0; at = slots_[at].next) visit(slots_[at].op);
   }
-  std::size_t Size() const { return ops_.size() - dropped_; }
+  std::size_t Size() const { return size_; }
 
  private:
-  bool alive(const DrawOp& op) const { return op.pen >= 0; }
-  void Compact();
+  // The operations in drawing order, linked through slots that are reused once dropped, so
+  // that dropping an earlier copy costs nothing and no index ever moves.
+  struct Slot {
+    DrawOp op;
+    std::uint64_t order = 0;  // when it was drawn: larger is later
+    int previous = -1, next = -1;
+    bool kept = false;
+  };
+
+  void Drop(int at);
+  int NewSlot();
 
   Colour background_ = 0;
-  std::vector<DrawOp> ops_;
-  std::size_t dropped_ = 0;      // ops_ marked dropped (pen −1), removed at the next Compact
-  std::size_t afterLastFill_ = 0;  // index of the first op after the last fill
-  std::unordered_map<std::uint64_t, std::size_t> latestOfShape_;  // shape hash → index
+  std::vector<Slot> slots_;
+  std::vector<int> freeSlots_;
+  int first_ = -1, last_ = -1;
+  std::size_t size_ = 0;
+  std::uint64_t nextOrder_ = 1;
+  std::uint64_t lastFillOrder_ = 0;
+  std::unordered_map<std::uint64_t, int> latestOfShape_;  // shape hash → slot
 };
 
 }  // namespace kansu

@@ -85,12 +85,17 @@ class PixelImage {
   }
   // Every pixel to one colour; returns the rows that changed, across the whole width. A row
   // already all of that colour is told apart by one comparison of memory, as fast as filling.
-  PixelRect Fill(Pixel pixel) {
+  PixelRect Fill(Pixel pixel) { return FillRows(0, height_, pixel); }
+  // The same for the rows from `from` up to `to` (exclusive) only.
+  PixelRect FillRows(int from, int to, Pixel pixel) {
+    from = std::max(from, 0);
+    to = std::min(to, height_);
+    if (from >= to) return {};
     const std::vector<Pixel> plain(static_cast<std::size_t>(width_), pixel);
     const std::size_t rowBytes = plain.size() * sizeof(Pixel);
     int top = height_;
     int bottom = 0;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = from; y < to; ++y) {
       Pixel* row = &pixels_[Index(0, y)];
       if (std::memcmp(row, plain.data(), rowBytes) == 0) continue;
       std::fill_n(row, width_, pixel);

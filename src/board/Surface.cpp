@@ -51,17 +51,36 @@ void Surface::SetScale(double scale) {
     image_.Fill(background);
     logical_.Fill(background);
   }
+  logicalDrawnSinceCls_ = logical_.Bounds();
   history_.ForEach([this](const DrawOp& op) { Perform(op); });
   Changed(image_.Bounds());
 }
 
+void Surface::SetFont(std::shared_ptr<const Font> font) {
+  if (font && std::find(fontsDrawnWith_.begin(), fontsDrawnWith_.end(), font) ==
+                  fontsDrawnWith_.end()) {
+    fontsDrawnWith_.push_back(font);
+  }
+  font_ = std::move(font);
+}
+
 void Surface::Cls() {
-  const PixelRect changed = image_.Fill(PixelImage::ToPixel(backColour_));
-  logical_.Fill(PixelImage::ToPixel(backColour_));
+  const PixelImage::Pixel back = PixelImage::ToPixel(backColour_);
+  // Only what was drawn since the last Cls can differ from its colour; a new colour clears all.
+  const PixelRect changed = backColour_ == history_.Background()
+                                ? image_.FillRows(drawnSinceCls_.top, drawnSinceCls_.bottom, back)
+                                : image_.Fill(back);
+  if (backColour_ == history_.Background()) {
+    logical_.FillRows(logicalDrawnSinceCls_.top, logicalDrawnSinceCls_.bottom, back);
+  } else {
+    logical_.Fill(back);
+  }
+  logicalDrawnSinceCls_ = {};
   history_.Clear(backColour_);
   currentX_ = 0;
   currentY_ = 0;
   Changed(changed);
+  drawnSinceCls_ = {};  // the rows just cleared hold the back colour again
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2) {
@@ -117,7 +136,7 @@ void Surface::Print(std::string_view text) {
     op.b = TextPixel(currentY_);
     op.c = FontPixels();
     op.text = text;
-    op.font = font_;
+    op.font = font_.get();
     Draw(std::move(op));
     currentY_ += font_->LineHeight(FontPixels());
   }
@@ -144,7 +163,8 @@ void Surface::Draw(DrawOp op) {
 
 PixelRect Surface::Perform(const DrawOp& op) {
   if (device_.scale == 1) return PerformOn(image_, device_, op, fillScratch_);
-  PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_);
+  logicalDrawnSinceCls_ =
+      logicalDrawnSinceCls_.United(PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_));
   if (op.kind == DrawOp::Kind::Fill) {
     return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_,
                                 width_, fillScratch_);
@@ -182,7 +202,9 @@ PixelRect Surface::PerformOn(PixelImage& image, const DeviceScale& device, const
 }
 
 void Surface::Changed(const PixelRect& rect) {
-  if (listener_ && !rect.Empty()) listener_(rect);
+  if (rect.Empty()) return;
+  drawnSinceCls_ = drawnSinceCls_.United(rect);
+  if (listener_) listener_(rect);
 }
 
 }  // namespace kansu

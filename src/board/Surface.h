@@ -59,7 +59,7 @@ class Surface {
   void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
 
   // Text: the font, its size in points (an em of points × 96 / 72 pixels) and boldness.
-  void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
+  void SetFont(std::shared_ptr<const Font> font);
   const Font* TextFont() const { return font_.get(); }
   double FontSize() const { return fontSize_; }
   void SetFontSize(double points) { fontSize_ = points; }
@@ -122,6 +122,10 @@ class Surface {
   kansu::FillStyle fillStyle_ = kansu::FillStyle::Transparent;
   int drawWidth_ = 1;
   std::shared_ptr<const Font> font_;
+  std::vector<std::shared_ptr<const Font>> fontsDrawnWith_;  // what the kept text needs
+  // The device pixels changed since the last Cls: all a Cls has to clear.
+  PixelRect drawnSinceCls_{};
+  PixelRect logicalDrawnSinceCls_{};  // the same on the logical picture
   double fontSize_ = 9;
   bool fontBold_ = false;
   double currentX_ = 0;
