@@ -143,9 +143,10 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
     for (int dx = area.left; dx < area.right; ++dx) {
+      // Most of the area has been reached by an earlier seed's spread: that test comes first.
+      if (!spread.Open(deviceRow + dx)) continue;
       const int lx = logicalColumn[dx - area.left];
-      if (lx < reached.left || lx >= reached.right) continue;
-      if (!logical.Visited(logicalRow + lx) || !spread.Open(deviceRow + dx)) continue;
+      if (lx < reached.left || lx >= reached.right || !logical.Visited(logicalRow + lx)) continue;
       spread.From(dx, dy);
     }
   }
