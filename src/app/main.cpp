@@ -11,11 +11,11 @@
 
 namespace {
 
-// True on a platform whose windows nobody sees (Qt's offscreen and minimal ones): a message
-// box there would wait for ever for a click.
+// True on a platform whose windows nobody sees (Qt's offscreen and minimal ones, or one with
+// no screen at all): a message box there would wait for ever for a click.
 bool Headless() {
   const QString platform = QGuiApplication::platformName();
-  return platform == "offscreen" || platform == "minimal";
+  return platform == "offscreen" || platform == "minimal" || QGuiApplication::screens().isEmpty();
 }
 
 // The font the picture boxes print with, or null after telling the user what to install.
@@ -37,6 +37,9 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Where the window's zoom is remembered (~/.config/kansu/kansu.conf).
+  QCoreApplication::setOrganizationName("kansu");
+  QCoreApplication::setApplicationName("kansu");
   // Ties the window to its menu entry, so that window lists show the program's own icon.
   QGuiApplication::setDesktopFileName("kansu");
   kansu::SetUpApplicationLook();

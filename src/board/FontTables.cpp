@@ -39,7 +39,6 @@ constexpr int kMostSimpleParts = 256;
 bool FontTables::Open(const unsigned char* data, std::size_t size, std::size_t start,
                       std::string* error) {
   data_ = data;
-  size_ = size;
   if (start > size || size - start < 12) return Fail(error, "the font file is cut short");
   const unsigned tableCount = U16(data + start + 4);
   const std::size_t directory = start + 12;
@@ -195,10 +194,10 @@ bool FontTables::GlyphSound(int glyph) const {
 }
 
 int FontTables::SimpleParts(int glyph) const {
-  int& parts = simpleParts_[static_cast<std::size_t>(glyph)];
+  std::int16_t& parts = simpleParts_[static_cast<std::size_t>(glyph)];
   if (parts == kNotYetKnown) {
     parts = kBeingChecked;  // a component that leads back here is a loop
-    parts = CountSimpleParts(glyph);
+    parts = static_cast<std::int16_t>(CountSimpleParts(glyph));
   }
   return parts;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
 #include "ui/toolkit/web/WebLook.h"
@@ -24,8 +23,7 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
     SetStyle(form_, "height", Px(window_.ClientHeight()));
     kansu_fit();
   };
-  resize();
-  observers_.push_back(std::make_unique<ObserverLink>(window_, resize));
+  Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
 

@@ -2,12 +2,29 @@
 
 #include <string>
 
-#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/web/PageScript.h"
 
 namespace kansu {
 
 using emscripten::val;
+
+namespace {
+
+// The text box's and the combo box's field: it shows the field's text, and the user's edits
+// are queued for the program.
+val MakeTextInput(TextField& field, int id, val parent, const ControlRect& rect,
+                  const FontSpec& font, PageOrigin origin, PageObservers& observers) {
+  val input = Create("input", parent);
+  SetId(input, id, field);
+  Place(input, rect, origin, true);
+  SetFont(input, font);
+  Follow(
+      field, [input, &field]() mutable { input.set("value", field.Text()); }, observers);
+  kansu_listen_text(id);
+  return input;
+}
+
+}  // namespace
 
 val MakeButtonElement(CommandButton& button, int id, val parent, PageOrigin origin,
                       PageObservers& observers) {
@@ -18,9 +35,9 @@ val MakeButtonElement(CommandButton& button, int id, val parent, PageOrigin orig
   SetFont(element, button.Look().font);
   // A graphical button: its face in exactly its back colour.
   SetStyle(element, "backgroundColor", Css(button.Look().backColour));
-  auto show = [element, &button]() mutable { element.set("disabled", !button.Enabled()); };
-  show();
-  observers.push_back(std::make_unique<ObserverLink>(button, show));
+  Follow(
+      button, [element, &button]() mutable { element.set("disabled", !button.Enabled()); },
+      observers);
   kansu_listen_click(id);
   return element;
 }
@@ -38,17 +55,16 @@ val MakeCheckBoxElement(CheckBox& box, int id, val parent, PageOrigin origin,
   SetId(input, id, box);
   val caption = Create("span", label);
   caption.set("textContent", box.Look().caption);
-  auto show = [input, &box]() mutable { input.set("checked", box.Ticked()); };
-  show();
-  observers.push_back(std::make_unique<ObserverLink>(box, show));
+  Follow(
+      box, [input, &box]() mutable { input.set("checked", box.Ticked()); }, observers);
   kansu_listen_check(id);
   return label;
 }
 
 val MakeComboBoxElement(ComboBox& combo, int id, val parent, PageOrigin origin,
                         PageObservers& observers) {
-  val input = Create("input", parent);
-  SetId(input, id, combo);
+  val input =
+      MakeTextInput(combo, id, parent, combo.Look().rect, combo.Look().font, origin, observers);
   // An editable combo: free text, and the items offered in a list below it.
   const std::string listId = "k" + std::to_string(id) + "-list";
   SetAttribute(input, "list", listId);
@@ -58,27 +74,15 @@ val MakeComboBoxElement(ComboBox& combo, int id, val parent, PageOrigin origin,
     val option = Create("option", list);
     option.set("value", item);
   }
-  Place(input, combo.Look().rect, origin, true);
-  SetFont(input, combo.Look().font);
-  auto show = [input, &combo]() mutable { input.set("value", combo.Text()); };
-  show();
-  observers.push_back(std::make_unique<ObserverLink>(combo, show));
-  kansu_listen_text(id);
   return input;
 }
 
 val MakeTextBoxElement(TextBox& text, int id, val parent, PageOrigin origin,
                        PageObservers& observers) {
-  val input = Create("input", parent);
-  SetId(input, id, text);
+  val input =
+      MakeTextInput(text, id, parent, text.Look().rect, text.Look().font, origin, observers);
   input.set("type", std::string("text"));
-  Place(input, text.Look().rect, origin, true);
-  SetFont(input, text.Look().font);
   SetStyle(input, "textAlign", "center");
-  auto show = [input, &text]() mutable { input.set("value", text.Text()); };
-  show();
-  observers.push_back(std::make_unique<ObserverLink>(text, show));
-  kansu_listen_text(id);
   return input;
 }
 
