@@ -21,7 +21,7 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   const auto resize = [this] {
     SetStyle(form_, "width", Px(window_.ClientWidth()));
     SetStyle(form_, "height", Px(window_.ClientHeight()));
-    kansu_fit();
+    kansu_fit(window_.LargestClientWidth(), window_.LargestClientHeight());
   };
   Follow(window_, resize, observers_);
 
@@ -95,8 +95,11 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   Place(frame, box.Look().rect, origin, true);
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
-  canvas.set("width", box.Image().Width());
-  canvas.set("height", box.Image().Height());
+  // Laid out in the box's pixels, backed by the kept image's device pixels.
+  SetStyle(canvas, "width", Px(box.Image().Width()));
+  SetStyle(canvas, "height", Px(box.Image().Height()));
+  canvas.set("width", box.Image().Image().Width());
+  canvas.set("height", box.Image().Image().Height());
   canvases_.push_back({&box, id, box.Image().Image().Bounds()});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
@@ -143,6 +146,17 @@ void WebForm::Dispatch(const WebEvent& event) {
 }
 
 void WebForm::Present() {
+  // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
+  const double scale = kansu_device_scale();
+  if (scale != deviceScale_) {
+    deviceScale_ = scale;
+    for (Canvas& canvas : canvases_) {
+      Surface& image = canvas.box->Image();
+      image.SetScale(scale);
+      kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
+      canvas.dirty = image.Image().Bounds();
+    }
+  }
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();
