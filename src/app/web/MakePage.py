@@ -63,7 +63,8 @@ def main():
         files = ('window.kansuFiles = (() => {\n'
                  '  const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));\n'
                  f'  return {{ wasm: bytes(\'{base64.b64encode(wasm).decode()}\'),\n'
-                 f'           font: bytes(\'{base64.b64encode(font).decode()}\') }};\n'
+                 f'           font: bytes(\'{base64.b64encode(font).decode()}\'),\n'
+                 f'           fontPath: \'{inputs["font_path"]}\' }};\n'
                  '})();')
         page = shell.replace('<!--MANIFEST-->', '').replace('<!--SERVICE-WORKER-->', '')
         # The page carries the font, so it carries the font's licence too.
@@ -86,7 +87,8 @@ def main():
         if os.path.exists(inputs['icon']):
             shutil.copyfile(inputs['icon'], os.path.join(args.site, 'kansu.svg'))
 
-        files = f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\' }};'
+        files = (f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\','
+                 f' fontPath: \'{inputs["font_path"]}\' }};')
         index = shell.replace('<!--FONT-LICENSE-->', '<!-- The font\'s licence: FONT-LICENSE.txt -->')
         index = index.replace(
             '<!--MANIFEST-->',
