@@ -41,6 +41,7 @@ class WebForm {
   void Make(Control& control, emscripten::val parent, PageOrigin origin);
   // A picture box: a frame with its border, and a canvas that shows its kept image.
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
+  void ConnectReaders();  // the reading order, the announcements, the buttons' keys
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
@@ -49,6 +50,7 @@ class WebForm {
   std::vector<Control*> controls_;
   WebEventLoop& loop_;
   emscripten::val form_;
+  emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it

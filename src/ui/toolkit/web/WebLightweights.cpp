@@ -12,6 +12,7 @@ namespace {
 val Overlay(val parent) {
   val svg = CreateSvg("svg", parent);
   SetAttribute(svg, "class", "overlay");
+  SetAttribute(svg, "aria-hidden", "true");  // lines and the dot only draw
   return svg;
 }
 

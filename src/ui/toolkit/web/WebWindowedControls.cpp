@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/toolkit/ObserverLink.h"
+#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/PageScript.h"
 
 namespace kansu {
@@ -18,6 +19,13 @@ val MakeButtonElement(CommandButton& button, int id, val parent, PageOrigin orig
   SetFont(element, button.Look().font);
   // A graphical button: its face in exactly its back colour.
   SetStyle(element, "backgroundColor", Css(button.Look().backColour));
+  SetAttribute(element, "aria-label", SpokenNameOf(button));
+  if (const char key = button.Look().key) {
+    // The page's one key listener finds the button by its letter (see kansu_listen_keys).
+    SetAttribute(element, "data-key", std::string(1, key));
+    SetAttribute(element, "aria-keyshortcuts", KeyText(key));
+    SetAttribute(element, "title", SpokenNameOf(button) + "（" + KeyText(key) + "）");
+  }
   auto show = [element, &button]() mutable { element.set("disabled", !button.Enabled()); };
   show();
   observers.push_back(std::make_unique<ObserverLink>(button, show));
@@ -36,8 +44,10 @@ val MakeCheckBoxElement(CheckBox& box, int id, val parent, PageOrigin origin,
   val input = Create("input", label);
   input.set("type", std::string("checkbox"));
   SetId(input, id, box);
+  SetAttribute(input, "aria-label", SpokenNameOf(box));
   val caption = Create("span", label);
   caption.set("textContent", box.Look().caption);
+  SetAttribute(caption, "aria-hidden", "true");  // the box is named; the caption may be cut off
   auto show = [input, &box]() mutable { input.set("checked", box.Ticked()); };
   show();
   observers.push_back(std::make_unique<ObserverLink>(box, show));
@@ -52,6 +62,8 @@ val MakeComboBoxElement(ComboBox& combo, int id, val parent, PageOrigin origin,
   // An editable combo: free text, and the items offered in a list below it.
   const std::string listId = "k" + std::to_string(id) + "-list";
   SetAttribute(input, "list", listId);
+  SetAttribute(input, "aria-label", SpokenNameOf(combo));
+  SetAttribute(input, "inputmode", "decimal");  // a tablet offers its number keys
   val list = Create("datalist", parent);
   list.set("id", listId);
   for (const std::string& item : combo.Look().items) {
@@ -72,6 +84,8 @@ val MakeTextBoxElement(TextBox& text, int id, val parent, PageOrigin origin,
   val input = Create("input", parent);
   SetId(input, id, text);
   input.set("type", std::string("text"));
+  SetAttribute(input, "aria-label", SpokenNameOf(text));
+  SetAttribute(input, "inputmode", "decimal");
   Place(input, text.Look().rect, origin, true);
   SetFont(input, text.Look().font);
   SetStyle(input, "textAlign", "center");
