@@ -1,5 +1,5 @@
 // What two of the program's choices cost against the obvious alternative, measured beside
-// them: the pixel format its kept images reach Qt in, and how it reads the font file.
+// them: the pixel format its kept images reach Qt in, and how it gets at the font file.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -31,13 +31,15 @@ void PaintBoardImage(benchmark::State& state, QImage::Format format) {
     benchmark::DoNotOptimize(window.constBits());
   }
 }
-// The kept images' format: bytes R, G, B, 255.
-BENCHMARK_CAPTURE(PaintBoardImage, RGBX8888_as_kept, QImage::Format_RGBX8888)
+// The kept images' format: Qt's own 32-bit format, 0xFFRRGGBB, drawn as it is.
+BENCHMARK_CAPTURE(PaintBoardImage, RGB32_as_kept, QImage::Format_RGB32)
     ->Unit(benchmark::kMicrosecond);
-// Qt's own 32-bit format, 0xFFRRGGBB.
-BENCHMARK_CAPTURE(PaintBoardImage, RGB32, QImage::Format_RGB32)->Unit(benchmark::kMicrosecond);
+// Bytes R, G, B, 255, as a browser's canvas takes them: converted at every paint.
+BENCHMARK_CAPTURE(PaintBoardImage, RGBX8888, QImage::Format_RGBX8888)
+    ->Unit(benchmark::kMicrosecond);
 
-// The program's own search and read of the font (fontconfig, then the whole file).
+// The program's own search for the font and its opening (fontconfig, then the file mapped:
+// only the pages that the text needs are ever read).
 void BM_FindJapaneseFont(benchmark::State& state) {
   for (auto _ : state) {
     kansu::FontFile file;
@@ -48,7 +50,7 @@ void BM_FindJapaneseFont(benchmark::State& state) {
 }
 BENCHMARK(BM_FindJapaneseFont)->Unit(benchmark::kMillisecond);
 
-// The same file read with one call into a buffer of its size.
+// The same file read whole, with one call, into a buffer of its size.
 void BM_ReadFontFileAtOnce(benchmark::State& state) {
   kansu::FontFile found;
   std::string error;

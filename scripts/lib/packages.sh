@@ -14,8 +14,9 @@ KANSU_BUILD_PACKAGES=(
   fonts-ipafont-gothic
 )
 # What the tests and benchmarks need beyond that; `locales` holds the sources of the
-# decimal-comma locale that the tests compile for themselves.
-KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales)
+# decimal-comma locale that the tests compile for themselves, and one test starts the window on
+# a virtual X server and clicks it with the X pointer.
+KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales xvfb xauth xdotool)
 # What bench/run and bench/profile need beyond both: a virtual X server to time the start-up
 # to a really shown window, and perf for the profiles.
 KANSU_BENCH_PACKAGES=(xvfb linux-perf)
@@ -23,6 +24,8 @@ KANSU_BENCH_PACKAGES=(xvfb linux-perf)
 KANSU_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
 # scripts/package: dpkg-shlibdeps for the .deb's library dependencies, the menu entry's check.
 KANSU_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils)
+# scripts/package --try-install: an X server without a screen and a pointer to click 終了.
+KANSU_TRY_INSTALL_PACKAGES=(xvfb xauth xdotool)
 
 package_installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

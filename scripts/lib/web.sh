@@ -1,12 +1,20 @@
 # Sourced by scripts/web and scripts/test: builds the program for the browser.
 #
-# build_web  installs Emscripten (and what the browser tests use: Chromium, and playwright-core
-# from the npm registry into build/node), then configures and builds build/web. The page is
-# build/web/src/app/web/kansu.html, the site folder build/web/src/app/web/site.
+# build_web  installs Emscripten and fontTools (and what the browser tests use: the three
+# engines, and playwright-core and puppeteer-core from the npm registry into build/node), then
+# configures and builds build/web. The page is build/web/src/app/web/kansu.html, the site
+# folder build/web/src/app/web/site.
 
-# Debian's Emscripten, Node.js to run the core's tests, Chromium for the browser tests.
-KANSU_WEB_PACKAGES=(emscripten nodejs chromium)
-KANSU_PLAYWRIGHT=playwright-core@1.57.0
+# Debian's Emscripten; fontTools to cut the page font down; Node.js to run the core's tests;
+# the browser tests' engines: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
+# WebDriver, under a virtual X server.
+KANSU_WEB_PACKAGES=(
+  emscripten python3-fonttools nodejs chromium firefox-esr
+  libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth
+)
+# Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the
+# last major that runs on Debian's Node 20). Neither downloads a browser of its own.
+KANSU_NODE_PACKAGES=(playwright-core@1.57.0 puppeteer-core@24.43.1)
 
 build_web() {
   local root=$1
@@ -14,10 +22,11 @@ build_web() {
   command -v npm >/dev/null || ensure_packages npm
 
   local modules="$root/build/node"
-  if [ ! -d "$modules/node_modules/playwright-core" ]; then
+  if [ ! -d "$modules/node_modules/playwright-core" ] ||
+     [ ! -d "$modules/node_modules/puppeteer-core" ]; then
     mkdir -p "$modules"
-    run_quietly "$modules/install.log" \
-      npm install --prefix "$modules" --no-audit --no-fund --no-save "$KANSU_PLAYWRIGHT"
+    run_quietly "$modules/install.log" env PUPPETEER_SKIP_DOWNLOAD=1 \
+      npm install --prefix "$modules" --no-audit --no-fund --no-save "${KANSU_NODE_PACKAGES[@]}"
   fi
 
   # Emscripten's linker needs the acorn module of Debian's node-acorn.

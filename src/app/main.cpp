@@ -11,6 +11,13 @@
 
 namespace {
 
+// True on a platform whose windows nobody sees (Qt's offscreen and minimal ones, or one with
+// no screen at all): a message box there would wait for ever for a click.
+bool Headless() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == "offscreen" || platform == "minimal" || QGuiApplication::screens().isEmpty();
+}
+
 // The font the picture boxes print with, or null after telling the user what to install.
 std::shared_ptr<const kansu::Font> LoadPrintingFont() {
   std::string error;
@@ -18,6 +25,7 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
   if (font) return font;
 
   std::fprintf(stderr, "kansu: %s\n", error.c_str());
+  if (Headless()) return nullptr;
   QMessageBox::critical(nullptr, QString::fromUtf8("関数の利用"),
                         QString::fromUtf8("日本語のフォントが使えません。\n%1\n\n"
                                           "Debian のパッケージ %2 を入れてください。")
@@ -29,6 +37,9 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Where the window's zoom is remembered (~/.config/kansu/kansu.conf).
+  QCoreApplication::setOrganizationName("kansu");
+  QCoreApplication::setApplicationName("kansu");
   // Ties the window to its menu entry, so that window lists show the program's own icon.
   QGuiApplication::setDesktopFileName("kansu");
   kansu::SetUpApplicationLook();

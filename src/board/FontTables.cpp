@@ -39,7 +39,6 @@ constexpr int kMostSimpleParts = 256;
 bool FontTables::Open(const unsigned char* data, std::size_t size, std::size_t start,
                       std::string* error) {
   data_ = data;
-  size_ = size;
   if (start > size || size - start < 12) return Fail(error, "the font file is cut short");
   const unsigned tableCount = U16(data + start + 4);
   const std::size_t directory = start + 12;

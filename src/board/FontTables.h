@@ -34,7 +34,6 @@ class FontTables {
   bool CheckCharacterMap(std::size_t cmap, std::size_t cmapEnd, std::string* error) const;
 
   const unsigned char* data_ = nullptr;
-  std::size_t size_ = 0;
   std::size_t glyf_ = 0;        // byte offset of the outlines
   std::size_t glyfLength_ = 0;  // bytes
   std::size_t loca_ = 0;        // byte offset of the outlines' index

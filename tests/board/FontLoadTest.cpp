@@ -3,57 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "app/FontFile.h"
+#include "FontDamage.h"
 #include "board/Font.h"
 #include "board/FontTables.h"
 
 namespace kansu {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-// A copy of the installed font file's bytes, to damage.
-Bytes InstalledFontBytes() {
-  FontFile file;
-  std::string error;
-  if (!FindJapaneseFont(file, error)) {
-    ADD_FAILURE() << error;
-    return {};
-  }
-  return Bytes(file.bytes.data(), file.bytes.data() + file.bytes.size());
-}
-
-std::uint32_t U32(const Bytes& bytes, std::size_t at) {
-  return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
-         std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
-}
-
-// Where a table lies in the file, read from its directory: offset and length in bytes.
-struct Place {
-  std::size_t offset, length;
-};
-
-Place TableOf(const Bytes& bytes, const char* tag) {
-  const std::size_t count = std::size_t{bytes[4]} << 8 | bytes[5];
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t entry = 12 + 16 * i;
-    if (std::memcmp(&bytes[entry], tag, 4) == 0)
-      return {U32(bytes, entry + 8), U32(bytes, entry + 12)};
-  }
-  ADD_FAILURE() << "no table " << tag;
-  return {0, 0};
-}
-
-void Scribble(Bytes& bytes, Place place, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  for (std::size_t i = place.offset; i < place.offset + place.length; ++i) {
-    bytes[i] = static_cast<unsigned char>(random());
-  }
-}
+using test::Bytes;
+using test::InstalledFontBytes;
+using test::Scribble;
+using test::TableOf;
+using Place = test::TablePlace;
 
 std::shared_ptr<const Font> LoadBytes(Bytes bytes, std::string& error) {
   return Font::Load(FontBytes::FromVector(std::move(bytes)), &error);
@@ -138,8 +102,9 @@ TEST(FontLoad, DamagedOutlinesDrawAsMissingCharacters) {
   // The end of glyph 0: the second entry of the index, 32-bit or a 16-bit count of halves.
   const std::size_t loca = TableOf(bytes, "loca").offset;
   const bool longIndex = bytes[TableOf(bytes, "head").offset + 51] == 1;
-  const std::size_t firstGlyphEnd =
-      longIndex ? U32(bytes, loca + 4) : 2 * (std::size_t{bytes[loca + 2]} << 8 | bytes[loca + 3]);
+  const std::size_t firstGlyphEnd = longIndex
+                                        ? test::BigEndian32(bytes, loca + 4)
+                                        : 2 * (std::size_t{bytes[loca + 2]} << 8 | bytes[loca + 3]);
   Scribble(bytes, {glyf.offset + firstGlyphEnd, glyf.length - firstGlyphEnd}, 8);
   std::string error;
   const auto font = LoadBytes(std::move(bytes), error);

@@ -120,6 +120,22 @@ TEST(AutoRun, FromTheEndTheInitialScreenComesFirst) {
   EXPECT_EQ(form.State().area[30].Fortieths(), 0);
 }
 
+// At speed 0 the run takes no pause, so the second click of a double click waits for the end
+// of the run and then, P being at its end, brings back the initial screen first.
+TEST(AutoRun, ADoubleClickAtSpeedZeroRunsToTheEndAndThenEmptiesTheCells) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({K::Square, K::Square, K::Square});
+  running.TypeInto(form.Combo1(), "  0");
+  // Through the window, as the platform delivers them: both clicks are queued at once.
+  QWidget* button = running.WidgetOf(form.jidou());
+  QTest::mouseDClick(running.Window(), Qt::LeftButton, {},
+                     button->mapTo(&running.View().Widget(), button->rect().center()));
+  EXPECT_EQ(form.State().cells, (std::array<PieceKind, 3>{}));
+  EXPECT_EQ(form.State().px, 40);
+  ExpectRunButtons(form, false, "after both runs");
+}
+
 TEST(AutoRun, FromPartWayItGoesOnToTheEnd) {
   RunningForm running;
   Form1& form = running.Form();

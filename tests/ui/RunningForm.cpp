@@ -19,7 +19,9 @@ RunningForm::RunningForm() : window_(loop_, JapaneseFont()) {
 
 QPoint RunningForm::BoardPoint(double x, double y) {
   QWidget* board = WidgetOf(Form().kokuban());
-  const QPoint inside(qRound(x) + PictureBox::kBorderPixels, qRound(y) + PictureBox::kBorderPixels);
+  const double zoom = View().Widget().Zoom();
+  const QPoint inside(qRound((x + PictureBox::kBorderPixels) * zoom),
+                      qRound((y + PictureBox::kBorderPixels) * zoom));
   return board->mapTo(&View().Widget(), inside);
 }
 

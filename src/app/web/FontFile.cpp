@@ -1,5 +1,6 @@
-// The Japanese font in the browser: the build embeds the font file in the program at the same
-// path it has on the machine that built it, so it is read like any file here.
+// The Japanese font in the browser: the page fetches the build's cut-down font (or carries it,
+// in the single file) and writes it into the program's file system before main runs. Under
+// Node.js (the core's tests) the build machine's own font file is read instead.
 #include "app/FontFile.h"
 
 #include <fstream>
@@ -18,8 +19,7 @@ bool FindJapaneseFont(FontFile& font, std::string& error) {
     font.bytes = FontBytes::FromVector(std::move(bytes));
     return true;
   }
-  error = std::string("the Japanese font IPAPGothic is not in the program (Debian package ") +
-          kFontPackage + ")";
+  error = "the page did not hand the program its font";
   return false;
 }
 

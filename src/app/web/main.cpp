@@ -1,5 +1,7 @@
 // The program in a web browser: the same window and handlers as on the desktop, shown with
 // the page's own controls.
+#include <emscripten.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,12 +11,22 @@
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebForm.h"
 
+// clang-format off
+EM_JS(void, kansu_show_start_failed, (), {
+  if (globalThis.kansuPage && kansuPage.fail) {
+    kansuPage.fail('ソフトを起動できませんでした。ページを読み込み直してください。',
+                   '文字のフォントを読み込めませんでした。');
+  }
+});
+// clang-format on
+
 int main() {
   std::string error;
   kansu::FontBytes bytes;
   const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error, &bytes);
   if (!font) {
     std::fprintf(stderr, "kansu: %s\n", error.c_str());
+    kansu_show_start_failed();
     return 1;
   }
   // The page's own controls write with the same font.

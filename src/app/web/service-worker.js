@@ -1,25 +1,32 @@
-// Keeps the page, its manifest and icon on the device after one visit, so that the program
-// starts with no network. A new build of the page is a new cache name.
-const CACHE = 'kansu-1';
-const FILES = ['./', './index.html', './manifest.webmanifest', './kansu.svg', './FONT-LICENSE.txt'];
+// Keeps this build of the site on the device, so that the program starts with no network.
+// The cache is named from the build's content: a new build is a new service worker, which
+// the browser finds when the page is next opened. It installs in the background while the
+// old build goes on running, then takes over and deletes the older caches; the page that is
+// open keeps the program it has loaded, and the next start shows the new build.
+const CACHE = 'kansu-/*BUILD*/';
+const FILES = [/*FILES*/];
+const PAGE = './index.html';
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('kansu-') && name !== CACHE)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(
-    caches.match(event.request).then((hit) => hit || fetch(event.request).then((response) => {
-      const copy = response.clone();
-      caches.open(CACHE).then((cache) => cache.put(event.request, copy));
-      return response;
-    })));
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  // Every address of the page is the page, whatever its query string (links from a class
+  // system often carry one).
+  const key = request.mode === 'navigate' ? PAGE : request;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(key, { ignoreSearch: request.mode === 'navigate' }))
+    .then((hit) => hit || fetch(request)));
 });

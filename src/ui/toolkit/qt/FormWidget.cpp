@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/QtLook.h"
@@ -21,16 +22,25 @@ FormWidget::FormWidget(Window& window, EventLoop& loop) : window_(window), loop_
   }
 }
 
+void FormWidget::SetZoom(double zoom) {
+  zoom_ = zoom;
+  ApplySize();
+  update();
+}
+
 void FormWidget::ApplySize() {
   // The window keeps the size the program gives it; the pupil does not resize it.
-  setFixedSize(window_.ClientWidth(), window_.ClientHeight());
+  setFixedSize(static_cast<int>(std::lround(window_.ClientWidth() * zoom_)),
+               static_cast<int>(std::lround(window_.ClientHeight() * zoom_)));
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.fillRect(rect(), ToQColor(window_.Look().backColour));
-  PaintLightweights(painter, window_.Children(), QPoint(0, 0), event->rect());
+  painter.scale(zoom_, zoom_);
+  const QRect area = painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
+  PaintLightweights(painter, window_.Children(), QPoint(0, 0), area);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

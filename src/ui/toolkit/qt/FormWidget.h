@@ -16,6 +16,10 @@ class FormWidget : public QWidget {
  public:
   FormWidget(Window& window, EventLoop& loop);
 
+  // The window's zoom (1 = 100 %): its client size and the labels painted on it.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -25,6 +29,7 @@ class FormWidget : public QWidget {
 
   Window& window_;
   EventLoop& loop_;
+  double zoom_ = 1;
   std::vector<std::unique_ptr<ObserverLink>> links_;
 };
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <optional>
 
 #include "ui/toolkit/Pixels.h"
@@ -58,14 +59,19 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   setGeometry(QRect(place.left, place.top, place.width, place.height));
 
   box_.Image().SetChangeListener([this](const PixelRect& changed) {
-    pendingDirty_ |= QRect(changed.left + kBorder, changed.top + kBorder,
-                           changed.right - changed.left, changed.bottom - changed.top);
+    // The change is in device pixels of the kept image: as the box's pixels that cover it.
+    const double scale = box_.Image().Scale();
+    const QRect inBox(QPoint(static_cast<int>(std::floor(changed.left / scale)),
+                             static_cast<int>(std::floor(changed.top / scale))),
+                      QPoint(static_cast<int>(std::ceil(changed.right / scale)),
+                             static_cast<int>(std::ceil(changed.bottom / scale))));
+    pendingDirty_ |= Zoomed(inBox.translated(kBorder, kBorder));
     update(pendingDirty_);
   });
   if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
   links_.push_back(std::make_unique<ObserverLink>(box, [this] {
     const QRect now = hasFocus() ? FocusRingRect() : QRect();
-    update(paintedRing_ | now);
+    update(Zoomed(paintedRing_ | now));
     paintedRing_ = now;
   }));
   // A label, line or shape that moves or hides repaints where it was and where it now is.
@@ -81,21 +87,49 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
       return both;
     };
     links_.push_back(std::make_unique<ObserverLink>(
-        *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
+        *child, [this, moved] { update(Zoomed(moved())); },
+        [this, moved] { repaint(Zoomed(moved())); }));
   }
+}
+
+void PictureBoxWidget::SetZoom(double zoom) {
+  zoom_ = zoom;
+  MatchScale();
+  update();
+}
+
+void PictureBoxWidget::MatchScale() {
+  const double scale = devicePixelRatioF() * zoom_;
+  if (scale == box_.Image().Scale()) return;
+  box_.Image().SetScale(scale);
+}
+
+QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
+  if (rect.isEmpty()) return rect;
+  if (zoom_ == 1) return rect;
+  // One pixel more all round: the painted controls' edges are smoothed across pixel edges.
+  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
+                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
+               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
+                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
 }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  // A move to a screen of another pixel ratio shows first as a paint at that ratio.
+  MatchScale();
   pendingDirty_ = QRect();
   QPainter painter(this);
   painter.setClipRegion(event->region());
+  painter.scale(zoom_, zoom_);
+  const QRect area =
+      painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
 
   // The sunken border: dark above and left, light below and right, two pixels deep.
-  const int w = width();
-  const int h = height();
-  painter.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
+  const int w = WholePixels(box_.Look().rect.width);
+  const int h = WholePixels(box_.Look().rect.height);
+  painter.fillRect(0, 0, w, h, QColor(0xFF, 0xFF, 0xFF));
   painter.fillRect(0, 0, w - 1, 1, QColor(0x80, 0x80, 0x80));
   painter.fillRect(0, 0, 1, h - 1, QColor(0x80, 0x80, 0x80));
   painter.fillRect(1, 1, w - 3, 1, QColor(0x40, 0x40, 0x40));
@@ -104,12 +138,15 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   painter.fillRect(w - 2, 1, 1, h - 2, QColor(0xC0, 0xC0, 0xC0));
 
   const PixelImage& image = box_.Image().Image();
-  const QImage kept(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
-                    image.BytesPerLine(), QImage::Format_RGB32);
+  QImage kept(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
+              image.BytesPerLine(), QImage::Format_RGB32);
+  // Its device pixels land one to one on the screen's.
+  kept.setDevicePixelRatio(box_.Image().Scale());
   const QPoint origin(kBorder, kBorder);
-  painter.setClipRect(QRect(origin, kept.size()), Qt::IntersectClip);
+  painter.setClipRect(QRect(origin, QSize(box_.Image().Width(), box_.Image().Height())),
+                      Qt::IntersectClip);
   painter.drawImage(origin, kept);
-  PaintLightweights(painter, box_.Children(), origin, event->rect());
+  PaintLightweights(painter, box_.Children(), origin, area);
 
   paintedRing_ = hasFocus() ? FocusRingRect() : QRect();
   if (!paintedRing_.isEmpty()) {
@@ -148,12 +185,12 @@ void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
 void PictureBoxWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   paintedRing_ = FocusRingRect();
-  update(paintedRing_);
+  update(Zoomed(paintedRing_));
 }
 
 void PictureBoxWidget::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update(paintedRing_);
+  update(Zoomed(paintedRing_));
   if (!loop_.Ending()) box_.FocusLost();
 }
 
@@ -161,8 +198,8 @@ MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedBu
   MouseEvent out;
   out.button = ButtonBits(pressedButton ? Qt::MouseButtons(event.button()) : event.buttons());
   out.shift = ShiftBits(event.modifiers());
-  out.x = static_cast<float>(event.position().x() - kBorder);
-  out.y = static_cast<float>(event.position().y() - kBorder);
+  out.x = static_cast<float>(event.position().x() / zoom_ - kBorder);
+  out.y = static_cast<float>(event.position().y() / zoom_ - kBorder);
   return out;
 }
 

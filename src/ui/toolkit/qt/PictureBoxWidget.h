@@ -20,6 +20,9 @@ class PictureBoxWidget : public QWidget {
   ~PictureBoxWidget() override;
 
   PictureBox& Box() { return box_; }
+  // The window's zoom (1 = 100 %): the box's border, kept image and painted controls are
+  // shown that much larger, the kept image drawn at the zoom times the screen's pixel ratio.
+  void SetZoom(double zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,9 +37,14 @@ class PictureBoxWidget : public QWidget {
   MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
   // Where the focus mark's ring is painted, in the widget's pixels; empty when there is none.
   QRect FocusRingRect() const;
+  // A rectangle in the box's unzoomed pixels as the widget's pixels that cover it.
+  QRect Zoomed(const QRect& rect) const;
+  // Draws the kept image again when the zoom or the screen's pixel ratio has changed.
+  void MatchScale();
 
   PictureBox& box_;
   EventLoop& loop_;
+  double zoom_ = 1;
   // What has changed since the last paint, in the widget's pixels. Asking for one growing
   // rectangle keeps the region to repaint a single rectangle, where a step's hundreds of
   // small drawings would make it a region of hundreds.

@@ -1,5 +1,10 @@
 #include "ui/toolkit/qt/QtForm.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
 #include "ui/toolkit/qt/PictureBoxWidget.h"
 #include "ui/toolkit/qt/ReaderSupport.h"
 #include "ui/toolkit/qt/WindowedControls.h"
@@ -10,6 +15,32 @@ QtForm::QtForm(Window& window, EventLoop& loop)
     : window_(window), loop_(loop), form_(new FormWidget(window, loop)) {
   AddChildren(window.Children(), form_, QPoint(0, 0));
   ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
+  zoom_ = new WindowZoom(
+      *form_, [&window] { return QSize(window.ClientWidth(), window.ClientHeight()); },
+      [this](double zoom) { ApplyZoom(zoom); });
+  zoom_->Restore();
+}
+
+void QtForm::ApplyZoom(double zoom) {
+  const auto scaled = [zoom](int value) { return static_cast<int>(std::lround(value * zoom)); };
+  for (const Designed& designed : designed_) {
+    if (designed.placed) {
+      // Both edges scaled, so that controls that touch at 100 % still touch.
+      const QRect& at = designed.place;
+      designed.widget->setGeometry(QRect(QPoint(scaled(at.left()), scaled(at.top())),
+                                         QPoint(scaled(at.right() + 1) - 1,
+                                                scaled(at.bottom() + 1) - 1)));
+    }
+    QFont font = designed.widget->font();
+    if (designed.font.pixelSize() > 0) {
+      font.setPixelSize(std::max(1, scaled(designed.font.pixelSize())));
+    } else {
+      font.setPointSizeF(designed.font.pointSizeF() * zoom);
+    }
+    designed.widget->setFont(font);
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(designed.widget)) box->SetZoom(zoom);
+  }
+  form_->SetZoom(zoom);
 }
 
 QtForm::~QtForm() {
@@ -49,7 +80,14 @@ void QtForm::AddChildren(const std::vector<Control*>& children, QWidget* parent,
         break;
       default: break;  // PaintedByContainer: painted by the widget of its container
     }
-    if (widget) widgets_[child] = widget;
+    if (widget) {
+      widgets_[child] = widget;
+      designed_.push_back({widget, widget->geometry(), widget->font(), true});
+      // The editable combo box's field has a font of its own.
+      if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+        designed_.push_back({combo->lineEdit(), {}, combo->lineEdit()->font(), false});
+      }
+    }
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 #include "ui/toolkit/EventLoop.h"
 #include "ui/toolkit/Window.h"
 #include "ui/toolkit/qt/FormWidget.h"
+#include "ui/toolkit/qt/WindowZoom.h"
 
 namespace kansu {
 
@@ -22,14 +24,27 @@ class QtForm {
   // The widget of a control that is a widget of its own (picture boxes, buttons, check boxes,
   // the combo box, the text box); null for labels, lines and the shape, which are painted.
   QWidget* WidgetOf(const Control& control) const;
+  WindowZoom& Zoom() { return *zoom_; }
 
  private:
   void AddChildren(const std::vector<Control*>& children, QWidget* parent, QPoint origin);
+  // Every control's place, size and font, and the kept images, at `zoom` (1 = 100 %).
+  void ApplyZoom(double zoom);
+
+  // A widget's place and font at 100 %, to scale from.
+  struct Designed {
+    QWidget* widget;
+    QRect place;
+    QFont font;
+    bool placed;  // false for a part placed by its control (the combo box's field)
+  };
 
   Window& window_;
   EventLoop& loop_;
   FormWidget* form_;
   std::map<const Control*, QWidget*> widgets_;
+  std::vector<Designed> designed_;
+  WindowZoom* zoom_;  // owned by the form's widget
 };
 
 }  // namespace kansu

@@ -3,20 +3,62 @@
 #include <emscripten.h>
 
 // clang-format off
+// What the page's listeners share: the event numbers (from WebEvent), how many events they have
+// posted, and how many the program has taken and shown. Tests wait until `settled` reaches
+// `posted`, so they wait on what the page shows and never on a guessed time.
+EM_JS(void, kansu_define_events, (int click, int check, int text, int down, int move, int up,
+                                   int key, int blur, int cancel), {
+  const page = globalThis.kansuPage || (globalThis.kansuPage = {});
+  page.events = { click, check, text, down, move, up, key, blur, cancel };
+  page.posted = 0;
+  page.settled = 0;
+  page.wake = null;
+  page.post = (kind, id, a, b, x, y) => {
+    ++page.posted;
+    Module._kansu_post(kind, id, a, b, x, y);
+    if (page.wake) page.wake();
+  };
+});
+
+// Sleeps until an event is posted or, when `milliseconds` is not negative, that time has
+// passed. The timeout is rounded up so that a pause never ends early and needs no second,
+// short timer (which browsers stretch to 4 ms when timers nest).
+// (Asyncify unwinds the C++ stack here and rewinds it when the promise settles; the link
+// lists kansu_wait among the imports that may do so.)
+EM_JS(void, kansu_wait, (double milliseconds, int taken), {
+  kansuPage.settled = taken;
+  kansuPage.pausing = milliseconds >= 0;
+  return Asyncify.handleSleep((wakeUp) => {
+    let timer = 0;
+    const wake = () => {
+      clearTimeout(timer);
+      kansuPage.wake = null;
+      wakeUp();
+    };
+    if (milliseconds >= 0) timer = setTimeout(wake, Math.ceil(milliseconds));
+    kansuPage.wake = wake;
+  });
+});
+
+EM_JS(void, kansu_show_ready, (), {
+  const loading = document.getElementById('loading');
+  if (loading) loading.remove();
+  document.documentElement.dataset.kansu = 'ready';
+});
 EM_JS(void, kansu_listen_click, (int id), {
   document.getElementById('k' + id).addEventListener('click', () => {
-    Module._kansu_post(1, id, 0, 0, 0, 0);
+    kansuPage.post(kansuPage.events.click, id, 0, 0, 0, 0);
   });
 });
 
 EM_JS(void, kansu_listen_check, (int id), {
   const box = document.getElementById('k' + id);
-  box.addEventListener('click', () => { Module._kansu_post(2, id, box.checked ? 1 : 0, 0, 0, 0); });
+  box.addEventListener('click', () => { kansuPage.post(kansuPage.events.check, id, box.checked ? 1 : 0, 0, 0, 0); });
 });
 
 EM_JS(void, kansu_listen_text, (int id), {
   document.getElementById('k' + id).addEventListener('input', () => {
-    Module._kansu_post(3, id, 0, 0, 0, 0);
+    kansuPage.post(kansuPage.events.text, id, 0, 0, 0, 0);
   });
 });
 
@@ -43,24 +85,24 @@ EM_JS(void, kansu_listen_pointer, (int id), {
     const focused = document.activeElement;
     if (focused && focused.tagName === 'INPUT') focused.blur();
     const [x, y] = place(e);
-    Module._kansu_post(4, id, button(e), shift(e), x, y);
+    kansuPage.post(kansuPage.events.down, id, button(e), shift(e), x, y);
   });
   canvas.addEventListener('pointermove', (e) => {
     if (dragging !== null && e.pointerId !== dragging) return;
     const [x, y] = place(e);
-    Module._kansu_post(5, id, e.buttons & 7, shift(e), x, y);
+    kansuPage.post(kansuPage.events.move, id, e.buttons & 7, shift(e), x, y);
   });
   canvas.addEventListener('pointerup', (e) => {
     if (e.pointerId !== dragging) return;
     dragging = null;
     const [x, y] = place(e);
-    Module._kansu_post(6, id, button(e), shift(e), x, y);
+    kansuPage.post(kansuPage.events.up, id, button(e), shift(e), x, y);
   });
   // The system took the touch (a gesture, a call): the drag ends with nothing dropped.
   canvas.addEventListener('pointercancel', (e) => {
     if (e.pointerId !== dragging) return;
     dragging = null;
-    Module._kansu_post(9, id, 0, 0, 0, 0);
+    kansuPage.post(kansuPage.events.cancel, id, 0, 0, 0, 0);
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 });
@@ -75,9 +117,9 @@ EM_JS(void, kansu_listen_keys, (int id), {
     const key = keys.indexOf(e.key);
     if (key < 0) return;
     e.preventDefault();  // the arrows must not scroll, Space must not press anything else
-    Module._kansu_post(7, id, key, 0, 0, 0);
+    kansuPage.post(kansuPage.events.key, id, key, 0, 0, 0);
   });
-  canvas.addEventListener('blur', () => Module._kansu_post(8, id, 0, 0, 0, 0));
+  canvas.addEventListener('blur', () => kansuPage.post(kansuPage.events.blur, id, 0, 0, 0, 0));
 });
 
 EM_JS(void, kansu_listen_lesson_keys, (), {
@@ -133,6 +175,7 @@ EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {
 EM_JS(void, kansu_show_ended, (), {
   const cover = document.createElement('div');
   cover.id = 'ended';
+  document.documentElement.dataset.kansu = 'ended';
   cover.innerHTML = '<p>プログラムは終了しました。</p><button id="restart">もう一度はじめる</button>';
   document.body.appendChild(cover);
   document.getElementById('restart').addEventListener('click', () => location.reload());

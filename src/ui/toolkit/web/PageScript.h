@@ -5,6 +5,14 @@
 // The little JavaScript the page needs, called from C++. Elements are found by the id "k" and
 // the control's number; every listener only queues the event (see WebEventLoop).
 extern "C" {
+// Tells the page's listeners the event numbers of WebEvent::Kind.
+void kansu_define_events(int click, int check, int text, int down, int move, int up, int key,
+                         int blur, int cancel);
+// Lets the browser run until an event is posted or, unless negative, the time has passed;
+// `taken` is how many events the program has taken off its queue and shown.
+void kansu_wait(double milliseconds, int taken);
+// Takes the loading notice off the page: the window is up and takes events.
+void kansu_show_ready();
 void kansu_listen_click(int id);
 void kansu_listen_check(int id);
 void kansu_listen_text(int id);

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
+#include "ui/toolkit/web/PageScript.h"
 
 namespace kansu {
 
@@ -10,19 +10,24 @@ namespace {
 
 WebEventLoop* pageLoop = nullptr;
 
-// How often a waiting loop looks at the queue, in milliseconds: short enough that a tap
-// feels immediate, long enough that waiting costs next to nothing.
-constexpr double kPollMs = 4;
-
 }  // namespace
 
 void SetPageEventLoop(WebEventLoop* loop) { pageLoop = loop; }
 
+WebEventLoop::WebEventLoop() {
+  kansu_define_events(WebEvent::Click, WebEvent::CheckClicked, WebEvent::TextEdited,
+                      WebEvent::MouseDown, WebEvent::MouseMove, WebEvent::MouseUp,
+                      WebEvent::KeyDown, WebEvent::FocusLost, WebEvent::PointerCancel);
+}
+
 void WebEventLoop::Run() {
+  Drain();
+  Present();
+  kansu_show_ready();
   while (!ending_) {
     Drain();
-    Present();
-    YieldToBrowser(kPollMs);
+    if (ending_) break;
+    if (queue_.empty()) Wait(-1);
   }
 }
 
@@ -40,11 +45,11 @@ bool WebEventLoop::Pause(std::int32_t milliseconds) {
   for (;;) {
     Drain();
     if (ending_) return false;
-    Present();
     const double left = deadline - emscripten_get_now();
     if (left <= 0) break;
-    YieldToBrowser(std::min(left, kPollMs));
+    if (queue_.empty()) Wait(left);
   }
+  Present();
   return !ending_;
 }
 
@@ -58,6 +63,7 @@ void WebEventLoop::Drain() {
   while (!ending_ && !queue_.empty()) {
     const WebEvent event = queue_.front();
     queue_.pop_front();
+    ++taken_;
     if (dispatch_) dispatch_(event);
   }
 }
@@ -66,8 +72,9 @@ void WebEventLoop::Present() {
   if (present_ && !ending_) present_();
 }
 
-void WebEventLoop::YieldToBrowser(double milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(std::max(milliseconds, 0.0) + 0.5));
+void WebEventLoop::Wait(double milliseconds) {
+  Present();
+  kansu_wait(milliseconds, taken_);
 }
 
 }  // namespace kansu

@@ -7,7 +7,9 @@
 
 namespace kansu {
 
-// One thing the pupil did in the page, as the page's JavaScript reports it.
+// One thing the pupil did in the page, as the page's JavaScript reports it. The page's
+// listeners learn these numbers from here when the loop starts (kansu_define_events), so
+// this is the only place they are written.
 struct WebEvent {
   enum Kind : int {
     Click = 1,         // a button
@@ -31,10 +33,14 @@ struct WebEvent {
 // The event loop in the browser. The page's JavaScript never calls a handler itself: while
 // the program waits inside a pause, the C++ stack is suspended, and the browser cannot run
 // C++ code on top of it. So JavaScript only appends what the pupil did to this queue, and the
-// loop, the pump and the pause take the events off it and run their handlers here.
+// loop, the pump and the pause take the events off it and run their handlers here. With
+// nothing to do the loop sleeps on a promise that the next event or the pause's timer
+// resolves, so an idle page costs no processor time.
 class WebEventLoop : public EventLoop {
  public:
   using Dispatcher = std::function<void(const WebEvent&)>;
+
+  WebEventLoop();
 
   // Who runs an event's handler, and who brings the page up to date before the browser paints.
   void SetDispatcher(Dispatcher dispatcher) { dispatch_ = std::move(dispatcher); }
@@ -53,12 +59,14 @@ class WebEventLoop : public EventLoop {
  private:
   void Drain();
   void Present();
-  // Lets the browser paint and run its event handlers for about this long.
-  static void YieldToBrowser(double milliseconds);
+  // Shows the page as it stands and lets the browser run until an event comes or, when
+  // `milliseconds` is not negative, that time has passed.
+  void Wait(double milliseconds);
 
   std::deque<WebEvent> queue_;
   Dispatcher dispatch_;
   std::function<void()> present_;
+  int taken_ = 0;  // events taken off the queue so far
   bool ending_ = false;
 };
 

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Writes the browser build's two forms from the linked program, its font and the page shell.
+
+kansu.html  one self-contained file to open from a folder or a USB stick: the program, its
+            WebAssembly and the cut font inside the page.
+site/       the same program as separate files named by their content (fetched once, kept by
+            the browser), a small index.html, the web manifest and a service worker whose
+            cache is named from the build's content, for an HTTPS server and the home screen.
+
+--stamp mixes a text into the build's name, as a changed source would: a second build of the
+same program, for the test that a new build replaces an old one on a device.
+"""
+
+import argparse
+import base64
+import hashlib
+import json
+import os
+import shutil
+
+
+def read(path, mode='r'):
+    with open(path, mode, **({} if 'b' in mode else {'encoding': 'utf-8'})) as f:
+        return f.read()
+
+
+def write(path, content):
+    with open(path, 'wb' if isinstance(content, bytes) else 'w',
+              **({} if isinstance(content, bytes) else {'encoding': 'utf-8'})) as f:
+        f.write(content)
+
+
+def content_name(stem, suffix, data):
+    return f'{stem}-{hashlib.sha256(data).hexdigest()[:10]}{suffix}'
+
+
+def script(code):
+    # A script element ends at the first "</script"; the program never writes one, but make sure.
+    assert '</script' not in code.lower()
+    return f'<script>\n{code}\n</script>'
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--inputs', required=True, help='JSON file naming the build\'s files')
+    parser.add_argument('--page', help='kansu.html to write')
+    parser.add_argument('--site', help='site folder to write')
+    parser.add_argument('--stamp', default='', help='text mixed into the build\'s name')
+    args = parser.parse_args()
+    inputs = json.loads(read(args.inputs))
+    source = inputs['source']
+
+    shell = read(os.path.join(source, 'shell.html'))
+    loader = read(os.path.join(source, 'loader.js'))
+    program = read(inputs['program'])
+    wasm = read(inputs['wasm'], 'rb')
+    font = read(inputs['font'], 'rb')
+    notice = read(os.path.join(source, 'FONT-NOTICE.txt'))
+    if os.path.exists(inputs['font_licence']):
+        notice += read(inputs['font_licence'])
+
+    if args.page:
+        files = ('window.kansuFiles = (() => {\n'
+                 '  const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));\n'
+                 f'  return {{ wasm: bytes(\'{base64.b64encode(wasm).decode()}\'),\n'
+                 f'           font: bytes(\'{base64.b64encode(font).decode()}\') }};\n'
+                 '})();')
+        page = shell.replace('<!--MANIFEST-->', '').replace('<!--SERVICE-WORKER-->', '')
+        # The page carries the font, so it carries the font's licence too.
+        page = page.replace('<!--FONT-LICENSE-->', '<!--\n' + notice.replace('--', '‐‐') + '-->')
+        page = page.replace('<!--PROGRAM-->', '\n'.join([script(files), script(loader), script(program)]))
+        write(args.page, page)
+
+    if args.site:
+        shutil.rmtree(args.site, ignore_errors=True)
+        os.makedirs(args.site)
+        names = {'js': content_name('kansu', '.js', program.encode()),
+                 'wasm': content_name('kansu', '.wasm', wasm),
+                 'font': content_name('kansu-gothic', '.ttf', font)}
+        write(os.path.join(args.site, names['js']), program)
+        write(os.path.join(args.site, names['wasm']), wasm)
+        write(os.path.join(args.site, names['font']), font)
+        write(os.path.join(args.site, 'FONT-LICENSE.txt'), notice)
+        for name in ('manifest.webmanifest',):
+            shutil.copyfile(os.path.join(source, name), os.path.join(args.site, name))
+        if os.path.exists(inputs['icon']):
+            shutil.copyfile(inputs['icon'], os.path.join(args.site, 'kansu.svg'))
+
+        files = f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\' }};'
+        index = shell.replace('<!--FONT-LICENSE-->', '<!-- The font\'s licence: FONT-LICENSE.txt -->')
+        index = index.replace(
+            '<!--MANIFEST-->',
+            '<meta name="kansu-build" content="/*BUILD*/">\n'
+            '<link rel="manifest" href="manifest.webmanifest"><link rel="icon" href="kansu.svg">')
+        index = index.replace(
+            '<!--SERVICE-WORKER-->',
+            "<script>if ('serviceWorker' in navigator) "
+            "navigator.serviceWorker.register('service-worker.js');</script>")
+        index = index.replace('<!--PROGRAM-->', '\n'.join(
+            [script(files), script(loader), f'<script src="{names["js"]}" async></script>']))
+
+        # The build is named from everything the device keeps of it.
+        precached = ['index.html', names['js'], names['wasm'], names['font'],
+                     'manifest.webmanifest', 'kansu.svg', 'FONT-LICENSE.txt']
+        precached = [name for name in precached
+                     if name == 'index.html' or os.path.exists(os.path.join(args.site, name))]
+        digest = hashlib.sha256((index + args.stamp).encode())
+        for name in precached[1:]:
+            digest.update(name.encode() + read(os.path.join(args.site, name), 'rb'))
+        build = digest.hexdigest()[:12]
+        write(os.path.join(args.site, 'index.html'), index.replace('/*BUILD*/', build))
+        worker = read(os.path.join(source, 'service-worker.js'))
+        worker = worker.replace('/*BUILD*/', build)
+        worker = worker.replace('/*FILES*/', ', '.join(f"'./{name}'" for name in precached))
+        write(os.path.join(args.site, 'service-worker.js'), worker)
+
+
+if __name__ == '__main__':
+    main()

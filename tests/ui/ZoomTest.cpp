@@ -1,0 +1,182 @@
+// The window at the screen's pixel ratio (QT_SCALE_FACTOR, set per run of this test) and with
+// the projector zoom: the kept images drawn at the device scale and shown one to one, every
+// control scaled by the zoom keys and the wheel, the zoom remembered and kept on the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "RunningForm.h"
+#include "Scales.h"
+#include "board/DeviceScale.h"
+
+namespace kansu {
+namespace {
+
+using test::RunningForm;
+using test::RunsOf;
+
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kGreen = 0x008000;
+
+// Saves what the pupil sees where KANSU_SHOTS names a folder, to look at by eye.
+void Keep(RunningForm& running, const char* name) {
+  const QByteArray folder = qgetenv("KANSU_SHOTS");
+  if (folder.isEmpty()) return;
+  running.Grab().save(QString("%1/%2-ratio%3.png")
+                          .arg(QString::fromUtf8(folder), name)
+                          .arg(qApp->devicePixelRatio()));
+}
+
+void ZoomKey(RunningForm& running, Qt::Key key) {
+  QTest::keyClick(&running.View().Widget(), key, Qt::ControlModifier);
+}
+
+// The grid's rows down a column between two grid columns, and the graph's rows likewise: all
+// there, all of one width.
+void ExpectEvenLines(RunningForm& running) {
+  const Surface& board = running.Form().kokuban().Image();
+  const DeviceScale device{board.Scale()};
+  const auto rows = RunsOf(board.Image(), device.PixelCentre(22 + 9),
+                           PixelImage::ToPixel(kBlack), true);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& run : rows) EXPECT_EQ(run.length, device.Pen(1));
+  const Surface& gamen = running.Form().gamen().Image();
+  const auto lines =
+      RunsOf(gamen.Image(), device.PixelCentre(45), PixelImage::ToPixel(kGreen), true);
+  ASSERT_EQ(lines.size(), 22u);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].length, device.Pen(1));
+}
+
+// The kept image appears on screen pixel for pixel: somewhere in the grab of the window lies
+// the box's drawable area as the kept image holds it, but for the labels, lines and marks the
+// window paints over it (on the board, the palette's dark band covers a third).
+void ExpectShownOneToOne(RunningForm& running, PictureBox& box) {
+  const QImage shown = running.Grab();
+  const PixelImage& kept = box.Image().Image();
+  const double ratio = shown.devicePixelRatio();
+  const QWidget* widget = running.WidgetOf(box);
+  const QPoint corner = widget->mapTo(&running.View().Widget(), QPoint(0, 0));
+  const double zoom = running.View().Widget().Zoom();
+  const int left = static_cast<int>((corner.x() + PictureBox::kBorderPixels * zoom) * ratio);
+  const int top = static_cast<int>((corner.y() + PictureBox::kBorderPixels * zoom) * ratio);
+  double best = 0;
+  // Qt may put a fractional edge on either side of the pixel it falls in.
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      int same = 0;
+      int all = 0;
+      for (int y = 0; y < kept.Height(); y += 2) {
+        for (int x = 0; x < kept.Width(); x += 2) {
+          const QPoint at(left + dx + x, top + dy + y);
+          ++all;
+          if (shown.valid(at) && (shown.pixel(at) | 0xFF000000u) == kept.At(x, y)) ++same;
+        }
+      }
+      best = std::max(best, static_cast<double>(same) / all);
+    }
+  }
+  EXPECT_GT(best, 0.6) << box.Name() << " at device scale " << box.Image().Scale();
+}
+
+TEST(Resolution, TheKeptImagesAreDrawnAtTheScreensRatioAndShownOneToOne) {
+  RunningForm running;
+  running.Toggle(running.Form().Check1());  // 方眼
+  running.Toggle(running.Form().Check2());  // グラフ
+  running.Grab();  // what the screen shows: painted at the screen's ratio
+  Keep(running, "window");
+  const double ratio = running.View().Widget().devicePixelRatioF();
+  EXPECT_EQ(running.Form().kokuban().Image().Scale(), ratio);
+  EXPECT_EQ(running.Form().gamen().Image().Scale(), ratio);
+  ExpectEvenLines(running);
+  ExpectShownOneToOne(running, running.Form().kokuban());
+  ExpectShownOneToOne(running, running.Form().gamen());
+}
+
+TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {
+  RunningForm running;
+  FormWidget& form = running.View().Widget();
+  QWidget* susumu = running.WidgetOf(running.Form().susumu());
+  const QSize windowAtOne = form.size();
+  const QRect buttonAtOne = susumu->geometry();
+  const int fontAtOne = susumu->font().pixelSize();
+  const QImage lookAtOne = running.Grab();
+
+  ZoomKey(running, Qt::Key_Plus);
+  ZoomKey(running, Qt::Key_Plus);
+  EXPECT_EQ(running.View().Zoom().Percent(), 150);
+  EXPECT_EQ(form.size(), windowAtOne * 1.5);
+  EXPECT_NEAR(susumu->x(), buttonAtOne.x() * 1.5, 1);
+  EXPECT_NEAR(susumu->width(), buttonAtOne.width() * 1.5, 1);
+  EXPECT_EQ(susumu->font().pixelSize(), std::lround(fontAtOne * 1.5));
+  EXPECT_EQ(running.Form().kokuban().Image().Scale(), form.devicePixelRatioF() * 1.5);
+
+  // The pupil's mouse still lands where the window shows things: a piece dragged at 150 %.
+  running.Compose({PieceKind::Square, PieceKind::None, PieceKind::None});
+  EXPECT_EQ(running.Form().kokuban().Image().Point(355, 225), 0xC0C0C0);
+  running.Toggle(running.Form().Check1());
+  running.Toggle(running.Form().Check2());
+  ExpectEvenLines(running);
+  ExpectShownOneToOne(running, running.Form().kokuban());
+  Keep(running, "zoom150");
+
+  // Ctrl + wheel, over the board, one step each way.
+  const auto wheel = [&](int delta) {
+    QWidget* board = running.WidgetOf(running.Form().kokuban());
+    const QPointF at(50, 50);
+    QWheelEvent event(at, board->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(board, &event);
+  };
+  wheel(120);
+  EXPECT_EQ(running.View().Zoom().Percent(), 200);
+  wheel(-120);
+  ZoomKey(running, Qt::Key_Minus);
+  EXPECT_EQ(running.View().Zoom().Percent(), 125);
+
+  // Ctrl + 0: exactly the window of 100 %.
+  running.Toggle(running.Form().Check1());
+  running.Toggle(running.Form().Check2());
+  running.Form().Command1().Click();  // 初期画面
+  ZoomKey(running, Qt::Key_0);
+  EXPECT_EQ(running.View().Zoom().Percent(), 100);
+  EXPECT_EQ(form.size(), windowAtOne);
+  EXPECT_EQ(susumu->geometry(), buttonAtOne);
+  EXPECT_EQ(susumu->font().pixelSize(), fontAtOne);
+  EXPECT_EQ(running.Grab(), lookAtOne);
+}
+
+TEST(Zoom, NeverOutgrowsTheScreenAndIsRememberedForTheNextStart) {
+  {
+    RunningForm running;
+    running.Toggle(running.Form().Check3());  // 表 and グラフ: the largest window
+    running.Toggle(running.Form().Check2());
+    for (int i = 0; i < 6; ++i) ZoomKey(running, Qt::Key_Plus);
+    FormWidget& form = running.View().Widget();
+    const QSize available = form.screen()->availableGeometry().size();
+    EXPECT_LE(form.frameGeometry().height(), available.height());
+    EXPECT_LE(form.frameGeometry().width(), available.width());
+    EXPECT_GT(running.View().Zoom().Percent(), 100);
+    // The largest step that fits: one more would not.
+    if (running.View().Zoom().Percent() < 300) {
+      const double next = running.View().Zoom().Percent() == 150 ? 2 : 
+                          running.View().Zoom().Percent() == 200 ? 2.5 : 3;
+      const double now = form.Zoom();
+      EXPECT_GT(form.frameGeometry().height() - form.height() + form.height() / now * next,
+                available.height());
+    }
+    ZoomKey(running, Qt::Key_Minus);
+  }
+  RunningForm next;
+  const int remembered = next.View().Zoom().Percent();
+  EXPECT_GT(remembered, 100);
+  EXPECT_EQ(next.View().Widget().Zoom(), remembered / 100.0);
+  ZoomKey(next, Qt::Key_0);
+}
+
+}  // namespace
+}  // namespace kansu

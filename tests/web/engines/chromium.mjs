@@ -1,0 +1,55 @@
+// Chromium: Debian's chromium, headless, through playwright-core.
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+
+const require = createRequire(import.meta.url);
+
+export function chromiumPath() {
+  if (process.env.KANSU_CHROMIUM) return process.env.KANSU_CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+}
+
+export const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+export async function launch() {
+  const { chromium } = require('playwright-core');
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+  return {
+    name: 'chromium',
+    async open({ width = 1280, height = 800 } = {}) {
+      const context = await browser.newContext({ viewport: { width, height }, hasTouch: true });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      let cdp = null;
+      return {
+        page,
+        async goto(url) { await page.goto(url); },
+        async reload() { await page.reload(); },
+        evaluate: (fn, ...args) => page.evaluate(`(${fn}).apply(null, ${JSON.stringify(args)})`),
+        async click(selector) { await page.click(selector); },
+        async fill(selector, text) { await page.fill(selector, text); },
+        async drag(points, { touch = false } = {}) {
+          if (touch) {
+            cdp ??= await context.newCDPSession(page);
+            const send = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+              type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1 }] });
+            await send('touchStart', points[0]);
+            for (const p of points.slice(1)) await send('touchMove', p);
+            await send('touchEnd', points.at(-1));
+            return;
+          }
+          await page.mouse.move(points[0].x, points[0].y);
+          await page.mouse.down();
+          for (const p of points.slice(1)) await page.mouse.move(p.x, p.y);
+          await page.mouse.up();
+        },
+        errors: () => errors,
+        async close() { await context.close(); },
+      };
+    },
+    async close() { await browser.close(); },
+  };
+}

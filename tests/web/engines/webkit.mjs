@@ -1,0 +1,96 @@
+// WebKit: WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, over plain W3C WebDriver.
+// It needs an X server (the test runs under xvfb-run). This driver sends no touch (a finger's
+// drag arrives as the mouse's) and reports no page errors: the test server puts a catcher of
+// them into every page, read back here.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { existsSync } from 'node:fs';
+import { scriptOf } from './index.mjs';
+
+function miniBrowserPath() {
+  if (process.env.KANSU_MINIBROWSER) return process.env.KANSU_MINIBROWSER;
+  for (const path of ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+                      '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser']) {
+    if (existsSync(path)) return path;
+  }
+  throw new Error('no MiniBrowser of libwebkit2gtk-4.1-0');
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer();
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+export async function launch() {
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+                       { stdio: ['ignore', 'ignore', 'inherit'] });
+  const base = `http://127.0.0.1:${port}`;
+  async function call(method, path, body) {
+    const response = await fetch(base + path, {
+      method, headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${path}: ${answer.value?.message ?? response.status}`);
+    return answer.value;
+  }
+  // The driver listens a moment after it starts.
+  for (let tries = 0; ; ++tries) {
+    try {
+      await call('GET', '/status');
+      break;
+    } catch (error) {
+      if (tries > 200) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  return {
+    name: 'webkit',
+    async open({ width = 1280, height = 800 } = {}) {
+      const session = await call('POST', '/session', { capabilities: { alwaysMatch: {
+        browserName: 'MiniBrowser',
+        // Navigations return at once; the tests wait on what the page shows.
+        pageLoadStrategy: 'none',
+        'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] },
+      } } });
+      const at = `/session/${session.sessionId}`;
+      await call('POST', `${at}/window/rect`, { width, height });
+      // The window's size is the outer one; the page is a little smaller, as in Playwright.
+      const element = async (selector) =>
+        Object.values(await call('POST', `${at}/element`, { using: 'css selector', value: selector }))[0];
+      const evaluate = (fn, ...args) =>
+        call('POST', `${at}/execute/sync`, { script: scriptOf(fn, args), args: [] });
+      return {
+        async goto(url) { await call('POST', `${at}/url`, { url }); },
+        async reload() { await call('POST', `${at}/refresh`, {}); },
+        evaluate,
+        async click(selector) { await call('POST', `${at}/element/${await element(selector)}/click`, {}); },
+        async fill(selector, text) {
+          const id = await element(selector);
+          await evaluate((s) => document.querySelector(s).select(), selector);
+          await call('POST', `${at}/element/${id}/value`, { text });
+        },
+        async drag(points) {
+          const move = (p) => ({ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y),
+                                 origin: 'viewport', duration: 0 });
+          await call('POST', `${at}/actions`, { actions: [{
+            type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+            actions: [move(points[0]), { type: 'pointerDown', button: 0 },
+                      ...points.slice(1).map(move), { type: 'pointerUp', button: 0 }],
+          }] });
+          await call('DELETE', `${at}/actions`);
+        },
+        errors: async () => (await evaluate(() => window.kansuErrors ?? [])) ?? [],
+        async close() { await call('DELETE', at).catch(() => {}); },
+      };
+    },
+    async close() { driver.kill(); },
+  };
+}

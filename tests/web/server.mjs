@@ -1,0 +1,74 @@
+// The test's web server: serves a site folder on 127.0.0.1 (a secure context, as HTTPS is, so
+// the service worker runs), can switch to another build of the site, and can go "offline":
+// every request then fails as with no network. Into every page it serves it puts a catcher
+// of the page's errors, read back by the tests in engines whose driver reports none.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+};
+
+const CATCHER = '<script>window.kansuErrors = [];' +
+  "addEventListener('error', (e) => kansuErrors.push(String(e.message)));" +
+  "addEventListener('unhandledrejection', (e) => kansuErrors.push(String(e.reason)));</script>";
+
+export async function startServer(site) {
+  // held: paths answered only once their promise settles; missing: paths answered 404;
+  // injected: script put into pages before anything else of theirs, for the next page only.
+  const state = { site, offline: false, requests: [], held: new Map(), missing: new Set(),
+                  injected: '' };
+  const server = createServer(async (request, response) => {
+    if (state.offline) {
+      request.socket.destroy();
+      return;
+    }
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    state.requests.push(path);
+    const held = [...state.held].find(([suffix]) => path.endsWith(suffix));
+    if (held) await held[1];
+    const file = join(state.site, path === '/' ? 'index.html' : path);
+    try {
+      if ([...state.missing].some((suffix) => path.endsWith(suffix))) throw new Error('missing');
+      let body = await readFile(file);
+      if (extname(file) === '.html') {
+        const injected = state.injected ? `<script>${state.injected}</script>` : '';
+        state.injected = '';
+        body = body.toString().replace('<head>', '<head>' + CATCHER + injected);
+      }
+      response.writeHead(200, {
+        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  // Keep-alive connections would outlive "offline"; each request gets its own.
+  server.keepAliveTimeout = 1;
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    state,
+    setSite(folder) { state.site = folder; },
+    // Holds back the answers to paths ending so until the returned function is called.
+    hold(suffix) {
+      let release;
+      state.held.set(suffix, new Promise((resolve) => { release = resolve; }));
+      return () => { state.held.delete(suffix); release(); };
+    },
+    setOffline(offline) {
+      state.offline = offline;
+      if (offline) server.closeAllConnections();
+    },
+    close() {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
