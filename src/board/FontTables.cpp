@@ -194,10 +194,10 @@ bool FontTables::GlyphSound(int glyph) const {
 }
 
 int FontTables::SimpleParts(int glyph) const {
-  int& parts = simpleParts_[static_cast<std::size_t>(glyph)];
+  std::int16_t& parts = simpleParts_[static_cast<std::size_t>(glyph)];
   if (parts == kNotYetKnown) {
     parts = kBeingChecked;  // a component that leads back here is a loop
-    parts = CountSimpleParts(glyph);
+    parts = static_cast<std::int16_t>(CountSimpleParts(glyph));
   }
   return parts;
 }

@@ -28,7 +28,7 @@ class FontTables {
  private:
   // How many simple glyphs a glyph is drawn from (1 for a simple one, or one without an
   // outline), or one of these when that is not known yet or the glyph is damaged.
-  static constexpr int kNotYetKnown = 0, kBeingChecked = -1, kDamaged = -2;
+  static constexpr std::int16_t kNotYetKnown = 0, kBeingChecked = -1, kDamaged = -2;
   int SimpleParts(int glyph) const;  // kept once worked out
   int CountSimpleParts(int glyph) const;
   bool CheckCharacterMap(std::size_t cmap, std::size_t cmapEnd, std::string* error) const;
@@ -39,7 +39,7 @@ class FontTables {
   std::size_t loca_ = 0;        // byte offset of the outlines' index
   bool longOffsets_ = false;    // the index holds 32-bit offsets rather than 16-bit halves
   int glyphCount_ = 0;
-  mutable std::vector<int> simpleParts_;  // per glyph
+  mutable std::vector<std::int16_t> simpleParts_;  // per glyph; a few hundred at most
 };
 
 }  // namespace kansu

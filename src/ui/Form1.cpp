@@ -89,7 +89,8 @@ void Form1::Build(std::shared_ptr<const Font> font) {
   auto window = std::make_unique<Window>(
       std::string(windowRow.name), Window::Design{std::string(windowRow.caption), windowRow.back,
                                                   windowRow.clientWidthTwips + kFrameWidthTwips,
-                                                  windowRow.clientHeightTwips + kFrameHeightTwips});
+                                                  windowRow.clientHeightTwips + kFrameHeightTwips,
+                                                  kWidthWithGraph, kHeightWithTable});
   window_ = window.get();
   owned_.push_back(std::move(window));
 

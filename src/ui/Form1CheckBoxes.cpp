@@ -2,18 +2,9 @@
 #include "board/Figure.h"
 #include "chart/ValueTable.h"
 #include "ui/Form1.h"
+#include "ui/Form1Layout.h"
 
 namespace kansu {
-
-namespace {
-
-// The window's outer size, in twips, with the graph box or the table box in view or not.
-constexpr double kWidthWithGraph = 15700;
-constexpr double kWidthWithoutGraph = 9700;
-constexpr double kHeightWithTable = 10700;
-constexpr double kHeightWithoutTable = 8700;
-
-}  // namespace
 
 void Form1::Check1_Click() {
   if (Check1().Ticked()) {

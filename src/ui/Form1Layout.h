@@ -32,6 +32,12 @@ struct ControlRow {
   char key = 0;  // buttons: pressed by Alt and this letter wherever the focus is; 0 for none
 };
 
+// The window's outer size, in twips, with the graph box or the table box in view or not.
+inline constexpr double kWidthWithGraph = 15700;
+inline constexpr double kWidthWithoutGraph = 9700;
+inline constexpr double kHeightWithTable = 10700;
+inline constexpr double kHeightWithoutTable = 8700;
+
 struct WindowRow {
   std::string_view name;
   std::string_view caption;

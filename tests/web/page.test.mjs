@@ -238,5 +238,85 @@ for (const engine of chosenEngines()) {
         rmSync(second, { recursive: true, force: true });
       }
     });
+
+    // The canvases at the page's own resolution: what a pupil reads off the graph on a
+    // Chromebook's maximised browser, and controls that stay put under the finger.
+    describe('at the screen\'s resolution', { skip: engine !== 'chromium' }, () => {
+      // Runs of the box's green down a device column or along a device row of its canvas,
+      // at a column or row given in the box's pixels.
+      const greenRuns = (p, box, at, column) => p.evaluate(([name, line, down]) => {
+        const canvas = document.querySelector(`[data-name="${name}"]`);
+        const s = canvas.width / canvas.offsetWidth;
+        const fixed = Math.floor((line + 0.5) * s);
+        const length = down ? canvas.height : canvas.width;
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const runs = [];
+        for (let i = 0; i < length; ++i) {
+          const k = ((down ? fixed : i) + (down ? i : fixed) * canvas.width) * 4;
+          const green = data[k] === 0 && data[k + 1] === 0x80 && data[k + 2] === 0;
+          if (!green) continue;
+          const last = runs.at(-1);
+          if (last && last[0] + last[1] === i) ++last[1]; else runs.push([i, 1]);
+        }
+        return runs.map(([, n]) => n);
+      }, [box, at, column]);
+
+      test('at 1366 × 635 every grid line and digit of the graph is there', async () => {
+        const p = await open('/', { width: 1366, height: 635 });
+        await p.click('Check3');
+        await p.click('Check2');
+        const scale = await p.evaluate(() => {
+          const canvas = document.querySelector('[data-name="gamen"]');
+          return canvas.width / canvas.offsetWidth;
+        });
+        assert.ok(scale > 0.9 && scale < 1, `the graph drawn at ${scale}`);
+        // 22 rows (the lowest with the axis under it) and 17 columns (the first with the axis
+        // beside it); all others of one width.
+        const rows = await greenRuns(p, 'gamen', 45, true);
+        const columns = await greenRuns(p, 'gamen', 455, false);
+        assert.equal(rows.length, 22);
+        assert.equal(columns.length, 17);
+        assert.equal(new Set(rows.slice(0, -1)).size, 1);
+        assert.equal(new Set(columns.slice(1)).size, 1);
+        // Every label under the x axis and left of the y axis has its ink.
+        const labels = [];
+        for (let i = 1; i <= 15; ++i) labels.push([29 + 21 * i - (i >= 10 ? 3 : 0), 470, 16, 13]);
+        for (let i = 1; i <= 20; ++i) labels.push([15, 460 - 21 * i, 19, 13]);
+        for (const [x, y, w, h] of labels) {
+          assert.ok(await p.count('gamen', BLACK, [x, y, x + w, y + h]) >= 4, `the label at ${x},${y}`);
+        }
+        await p.close();
+      });
+
+      test('ticking 表 and グラフ leaves every control where it was', async () => {
+        const p = await open('/', { width: 1024, height: 768 });
+        const places = () => p.evaluate(() => [...document.querySelectorAll('[data-name]')]
+          .map((e) => { const r = e.getBoundingClientRect(); return [e.dataset.name, r.x, r.y, r.width, r.height]; }));
+        const before = await places();
+        await p.click('Check3');
+        await p.click('Check2');
+        const after = await places();
+        assert.equal(after.length, before.length);
+        for (let i = 0; i < before.length; ++i) {
+          for (let k = 1; k < 5; ++k) {
+            assert.ok(Math.abs(after[i][k] - before[i][k]) < 0.5, `${before[i][0]} moved`);
+          }
+        }
+        await p.close();
+      });
+
+      test('a resize draws the canvases again at the new scale', async () => {
+        const p = await open('/', { width: 1366, height: 635 });
+        await p.click('Check1');
+        await p.tab.page.setViewportSize({ width: 2200, height: 1400 });
+        await p.waitFor(() => {
+          const canvas = document.querySelector('[data-name="kokuban"]');
+          return canvas.width / canvas.offsetWidth > 2 && kansuPage.settled >= kansuPage.posted;
+        }, undefined, 'the board at the new scale');
+        assert.equal(await p.pixel('kokuban', 292, 250), BLACK);  // the grid
+        assert.equal(await p.pixel('kokuban', 300, 300), 0x008000);
+        await p.close();
+      });
+    });
   });
 }

@@ -39,7 +39,7 @@ export function programIn(tab) {
   const boardPoint = ([x, y]) => tab.evaluate(([bx, by]) => {
     const canvas = document.querySelector('[data-name="kokuban"]');
     const r = canvas.getBoundingClientRect();
-    const scale = r.width / canvas.width;
+    const scale = r.width / canvas.offsetWidth;
     return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
   }, [x, y]);
   const dragPoints = async (from, to) => {
@@ -81,22 +81,28 @@ export function programIn(tab) {
     enabled: (name) => tab.evaluate((n) => !document.querySelector(`[data-name="${n}"]`).disabled, name),
     // True when the program waits for the pupil alone: no pause of its own is running.
     idle: () => tab.evaluate(() => kansuPage.settled >= kansuPage.posted && kansuPage.pausing === false),
-    // The colour (0xRRGGBB) of a pixel of a picture box's canvas.
+    // The colour (0xRRGGBB) of a pixel of a picture box, in the box's pixels: read from its
+    // canvas, which holds more device pixels than that, at the middle of that pixel.
     pixel: (box, x, y) => tab.evaluate(([name, px, py]) => {
       const canvas = document.querySelector(`[data-name="${name}"]`);
-      const [r, g, b] = canvas.getContext('2d').getImageData(px, py, 1, 1).data;
+      const s = canvas.width / canvas.offsetWidth;
+      const at = (v) => Math.floor((v + 0.5) * s);
+      const [r, g, b] = canvas.getContext('2d').getImageData(at(px), at(py), 1, 1).data;
       return (r << 16) | (g << 8) | b;
     }, [box, x, y]),
-    // How many pixels of the canvas, in a rectangle, have this colour.
+    // How many pixels of the box, in a rectangle of its pixels, have this colour (each read
+    // at its middle, as `pixel` reads it).
     count: (box, colour, [left, top, right, bottom] = [0, 0, 10000, 10000]) =>
       tab.evaluate(([name, want, l, t, r, b]) => {
         const canvas = document.querySelector(`[data-name="${name}"]`);
-        const w = Math.min(r, canvas.width) - l;
-        const h = Math.min(b, canvas.height) - t;
-        const data = canvas.getContext('2d').getImageData(l, t, w, h).data;
+        const s = canvas.width / canvas.offsetWidth;
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         let n = 0;
-        for (let i = 0; i < data.length; i += 4) {
-          n += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === want;
+        for (let y = t; y < Math.min(b, canvas.offsetHeight); ++y) {
+          for (let x = l; x < Math.min(r, canvas.offsetWidth); ++x) {
+            const i = (Math.floor((y + 0.5) * s) * canvas.width + Math.floor((x + 0.5) * s)) * 4;
+            n += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === want;
+          }
         }
         return n;
       }, [box, colour, left, top, right, bottom]),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Int16.h"
+#include "ui/toolkit/Pixels.h"
 
 namespace kansu {
 
@@ -15,15 +15,15 @@ inline constexpr double kFrameHeightTwips = 570;
 
 // The client area, in whole pixels, of a window with the given outer size in twips.
 inline int ClientWidthPixels(double outerTwips) {
-  return static_cast<int>(RoundHalfEven(TwipsToPixels(outerTwips - kFrameWidthTwips)));
+  return WholePixels(TwipsToPixels(outerTwips - kFrameWidthTwips));
 }
 inline int ClientHeightPixels(double outerTwips) {
-  return static_cast<int>(RoundHalfEven(TwipsToPixels(outerTwips - kFrameHeightTwips)));
+  return WholePixels(TwipsToPixels(outerTwips - kFrameHeightTwips));
 }
 
 // A font size in points as pixels of its em: whole pixels, as the screen's fonts are made.
 inline int PointsToPixels(double points) {
-  return static_cast<int>(RoundHalfEven(points * 96 / 72));
+  return WholePixels(points * 96 / 72);
 }
 
 }  // namespace kansu

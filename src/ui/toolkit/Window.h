@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class Window : public Control {
     Colour backColour = 0xC0C0C0;
     double widthTwips = 0;
     double heightTwips = 0;
+    // The largest outer size the program gives it (every box in view): the page fits that to
+    // the browser, so that bringing a box into view moves nothing already shown.
+    double largestWidthTwips = 0;
+    double largestHeightTwips = 0;
   };
 
   Window(std::string name, Design design)
@@ -33,6 +38,12 @@ class Window : public Control {
   double Height() const { return heightTwips_; }
   int ClientWidth() const { return ClientWidthPixels(widthTwips_); }
   int ClientHeight() const { return ClientHeightPixels(heightTwips_); }
+  int LargestClientWidth() const {
+    return ClientWidthPixels(std::max(design_.largestWidthTwips, widthTwips_));
+  }
+  int LargestClientHeight() const {
+    return ClientHeightPixels(std::max(design_.largestHeightTwips, heightTwips_));
+  }
 
   void SetWidth(double twips) { SetLive(widthTwips_, twips); }
   void SetHeight(double twips) { SetLive(heightTwips_, twips); }

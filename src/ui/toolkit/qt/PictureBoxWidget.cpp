@@ -167,8 +167,8 @@ QRect PictureBoxWidget::FocusRingRect() const {
   const std::optional<ControlRect>& mark = box_.FocusMark();
   if (!mark) return {};
   // Around the mark: the ring's white band touches it, the black band lies outside that.
-  const QRect around(qRound(mark->left) + kBorder, qRound(mark->top) + kBorder, qRound(mark->width),
-                     qRound(mark->height));
+  const PixelPlace place = WholePixels(*mark);
+  const QRect around(place.left + kBorder, place.top + kBorder, place.width, place.height);
   const int reach = 2 * kRingBand + 1;  // clear of the outline along the mark's edge
   return around.adjusted(-reach, -reach, reach, reach);
 }

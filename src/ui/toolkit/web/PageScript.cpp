@@ -64,10 +64,10 @@ EM_JS(void, kansu_listen_text, (int id), {
 
 EM_JS(void, kansu_listen_pointer, (int id), {
   const canvas = document.getElementById('k' + id);
-  // The canvas is shown scaled; events come in page pixels, the handlers want the image's.
+  // The canvas is shown scaled; events come in page pixels, the handlers want the box's.
   const place = (e) => {
     const r = canvas.getBoundingClientRect();
-    const scale = r.width / canvas.width;
+    const scale = r.width / canvas.offsetWidth;
     return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
   };
   const shift = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
@@ -146,23 +146,51 @@ EM_JS(void, kansu_blit, (int id, const uint8_t* rgba, int left, int top, int wid
   canvas.getContext('2d').putImageData(image, left, top);
 });
 
-EM_JS(void, kansu_fit, (), {
+EM_JS(void, kansu_fit, (int largestWidth, int largestHeight), {
   const form = document.getElementById('form');
   const frame = document.getElementById('frame');
   if (!form || !frame) return;
+  const page = globalThis.kansuPage || (globalThis.kansuPage = {});
+  page.largest = [largestWidth, largestHeight];
+  // Fitted for the largest form, with the table and the graph in view, and placed at the top
+  // left of a frame of that size: bringing a box into view moves nothing already shown.
   const fit = () => {
-    const w = form.offsetWidth;
-    const h = form.offsetHeight;
+    const [w, h] = page.largest;
     const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
     form.style.transform = 'scale(' + scale + ')';
     frame.style.width = (w * scale) + 'px';
     frame.style.height = (h * scale) + 'px';
+    // Device pixels to the form's pixel: the canvases are drawn at this scale.
+    page.deviceScale = scale * (window.devicePixelRatio || 1);
   };
   if (!window.kansuFitting) {
     window.kansuFitting = true;
-    window.addEventListener('resize', fit);
+    // A new scale wakes the program (an event for no control) to draw its canvases again.
+    const refit = () => {
+      const before = page.deviceScale;
+      fit();
+      if (page.deviceScale !== before && page.post) page.post(page.events.click, -1, 0, 0, 0, 0);
+    };
+    window.addEventListener('resize', refit);
+    // The browser's zoom and a move to a screen of another density change the pixel ratio,
+    // not always with a resize.
+    const watchRatio = () => {
+      matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)')
+        .addEventListener('change', () => { refit(); watchRatio(); }, { once: true });
+    };
+    watchRatio();
   }
   fit();
+});
+
+EM_JS(double, kansu_device_scale, (), {
+  return (globalThis.kansuPage && globalThis.kansuPage.deviceScale) || 1;
+});
+
+EM_JS(void, kansu_size_canvas, (int id, int width, int height), {
+  const canvas = document.getElementById('k' + id);
+  canvas.width = width;
+  canvas.height = height;
 });
 
 EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {

@@ -23,8 +23,13 @@ void kansu_listen_keys(int id);
 void kansu_listen_lesson_keys();
 // Puts a changed rectangle of a picture box's image (R, G, B, A bytes, row by row) on its canvas.
 void kansu_blit(int id, const std::uint8_t* rgba, int left, int top, int width, int height);
-// Scales the form to fit the browser's window, keeping its proportions.
-void kansu_fit();
+// Scales the form to fit the browser's window, keeping its proportions, as large as the
+// largest client size (in the form's pixels) fits.
+void kansu_fit(int largestWidth, int largestHeight);
+// Device pixels to the form's pixel as the page now shows it: the fit times devicePixelRatio.
+double kansu_device_scale();
+// Gives a canvas as many pixels as its picture box's kept image.
+void kansu_size_canvas(int id, int width, int height);
 // Makes the font the program prints with the page's font too.
 void kansu_add_font(const std::uint8_t* bytes, int length);
 // Shows that the program has ended, with a button that starts it afresh.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
@@ -23,10 +22,9 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   const auto resize = [this] {
     SetStyle(form_, "width", Px(window_.ClientWidth()));
     SetStyle(form_, "height", Px(window_.ClientHeight()));
-    kansu_fit();
+    kansu_fit(window_.LargestClientWidth(), window_.LargestClientHeight());
   };
-  resize();
-  observers_.push_back(std::make_unique<ObserverLink>(window_, resize));
+  Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
   ConnectReaders();
@@ -123,8 +121,11 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   Place(frame, box.Look().rect, origin, true);
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
-  canvas.set("width", box.Image().Width());
-  canvas.set("height", box.Image().Height());
+  // Laid out in the box's pixels, backed by the kept image's device pixels.
+  SetStyle(canvas, "width", Px(box.Image().Width()));
+  SetStyle(canvas, "height", Px(box.Image().Height()));
+  canvas.set("width", box.Image().Image().Width());
+  canvas.set("height", box.Image().Image().Height());
   canvases_.push_back({&box, id, box.Image().Image().Bounds()});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
@@ -162,8 +163,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
             {at->left - kReach, at->top - kReach, at->width + 2 * kReach, at->height + 2 * kReach},
             PageOrigin{}, true);
     };
-    showMark();
-    observers_.push_back(std::make_unique<ObserverLink>(box, showMark));
+    Follow(box, showMark, observers_);
     kansu_listen_keys(id);
   }
 
@@ -227,6 +227,17 @@ void WebForm::Dispatch(const WebEvent& event) {
 }
 
 void WebForm::Present() {
+  // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
+  const double scale = kansu_device_scale();
+  if (scale != deviceScale_) {
+    deviceScale_ = scale;
+    for (Canvas& canvas : canvases_) {
+      Surface& image = canvas.box->Image();
+      image.SetScale(scale);
+      kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
+      canvas.dirty = image.Image().Bounds();
+    }
+  }
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();

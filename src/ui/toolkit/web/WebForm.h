@@ -18,7 +18,8 @@ namespace kansu {
 // The page that shows a window and its controls with the browser's own elements: buttons,
 // check boxes, an editable combo (an input with a list), a text input, labels, lines and the
 // shape placed in the window's pixels, and a canvas for each picture box's kept image. The
-// whole form is scaled to fit the browser's window.
+// whole form is scaled to fit the browser's window, and the kept images are drawn at the
+// device pixels that fit gives them.
 class WebForm {
  public:
   // `controls` are the window's controls in creation order; a control's place in it is its
@@ -53,6 +54,7 @@ class WebForm {
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
+  double deviceScale_ = 1;  // what the kept images are drawn at
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
 

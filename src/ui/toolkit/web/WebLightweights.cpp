@@ -1,6 +1,5 @@
 #include "ui/toolkit/web/WebLightweights.h"
 
-#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Pixels.h"
 
 namespace kansu {
@@ -9,11 +8,17 @@ using emscripten::val;
 
 namespace {
 
-val Overlay(val parent) {
-  val svg = CreateSvg("svg", parent);
+// A line or the shape: an element `tag` stroked in `stroke`, in an SVG of its own (`svg`, added
+// to `parent`) that covers the container.
+val OverlayElement(const char* tag, const Control& control, int id, Colour stroke, val parent,
+                   val& svg) {
+  svg = CreateSvg("svg", parent);
   SetAttribute(svg, "class", "overlay");
   SetAttribute(svg, "aria-hidden", "true");  // lines and the dot only draw
-  return svg;
+  val element = CreateSvg(tag, svg);
+  SetId(element, id, control);
+  SetAttribute(element, "stroke", Css(stroke));
+  return element;
 }
 
 void ShowLine(val line, const LineControl& control) {
@@ -44,36 +49,31 @@ val MakeLabelElement(Label& label, int id, val parent, PageOrigin origin,
   SetFont(element, look.font);
   SetStyle(element, "color", Css(look.foreColour));
   SetStyle(element, "backgroundColor", look.transparent ? "transparent" : Css(look.backColour));
-  const auto show = [element, &label, origin] {
-    Place(element, label.Place(), origin, !label.Look().autoSize);
-    SetStyle(element, "visibility", label.Visible() ? "visible" : "hidden");
-  };
-  show();
-  observers.push_back(std::make_unique<ObserverLink>(label, show));
+  Follow(
+      label,
+      [element, &label, origin] {
+        Place(element, label.Place(), origin, !label.Look().autoSize);
+        SetStyle(element, "visibility", label.Visible() ? "visible" : "hidden");
+      },
+      observers);
   return element;
 }
 
 val MakeLineElement(LineControl& line, int id, val parent, PageObservers& observers) {
-  val svg = Overlay(parent);
-  val element = CreateSvg("line", svg);
-  SetId(element, id, line);
-  SetAttribute(element, "stroke", Css(line.Look().colour));
+  val svg = val::null();
+  val element = OverlayElement("line", line, id, line.Look().colour, parent, svg);
   element.call<void>("setAttribute", std::string("stroke-width"), line.Look().width);
-  ShowLine(element, line);
-  observers.push_back(
-      std::make_unique<ObserverLink>(line, [element, &line] { ShowLine(element, line); }));
+  Follow(
+      line, [element, &line] { ShowLine(element, line); }, observers);
   return svg;
 }
 
 val MakeShapeElement(Shape& shape, int id, val parent, PageObservers& observers) {
-  val svg = Overlay(parent);
-  val circle = CreateSvg("circle", svg);
-  SetId(circle, id, shape);
-  SetAttribute(circle, "stroke", Css(shape.Look().borderColour));
+  val svg = val::null();
+  val circle = OverlayElement("circle", shape, id, shape.Look().borderColour, parent, svg);
   SetAttribute(circle, "fill", Css(shape.Look().fillColour));
-  ShowShape(circle, shape);
-  observers.push_back(
-      std::make_unique<ObserverLink>(shape, [circle, &shape] { ShowShape(circle, shape); }));
+  Follow(
+      shape, [circle, &shape] { ShowShape(circle, shape); }, observers);
   return svg;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/Twips.h"
 
@@ -60,6 +61,11 @@ void SetId(val element, int id, const Control& control) {
   std::string name = control.Name();
   if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
   SetAttribute(element, "data-name", name);
+}
+
+void Follow(Control& control, std::function<void()> show, PageObservers& observers) {
+  show();
+  observers.push_back(std::make_unique<ObserverLink>(control, std::move(show)));
 }
 
 }  // namespace kansu

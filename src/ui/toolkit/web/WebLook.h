@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,5 +39,8 @@ void SetId(emscripten::val element, int id, const Control& control);
 
 // The links that show each control's changes on its element, kept as long as the page.
 using PageObservers = std::vector<std::unique_ptr<ControlObserver>>;
+
+// Shows the control on its element now, and again whenever the control changes.
+void Follow(Control& control, std::function<void()> show, PageObservers& observers);
 
 }  // namespace kansu
