@@ -32,8 +32,9 @@ async function open(options = {}) {
   await page.goto(PAGE);
   await page.waitForFunction(() => document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
   const at = (x, y) => page.evaluate(([bx, by]) => {
-    const r = document.querySelector('[data-name="kokuban"]').getBoundingClientRect();
-    const scale = r.width / document.querySelector('[data-name="kokuban"]').width;
+    const canvas = document.querySelector('[data-name="kokuban"]');
+    const r = canvas.getBoundingClientRect();
+    const scale = r.width / canvas.offsetWidth;  // the form is scaled to fit the window
     return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
   }, [x, y]);
   const announced = () => page.$eval('#announce', (live) => live.textContent);
@@ -75,7 +76,10 @@ async function open(options = {}) {
     },
     async pixel(x, y) {
       return page.evaluate(([px, py]) => {
-        const [r, g, b] = document.querySelector('[data-name="kokuban"]').getContext('2d').getImageData(px, py, 1, 1).data;
+        const canvas = document.querySelector('[data-name="kokuban"]');
+        const device = canvas.width / canvas.offsetWidth;  // the canvas holds device pixels
+        const [r, g, b] = canvas.getContext('2d')
+          .getImageData(Math.floor((px + 0.5) * device), Math.floor((py + 0.5) * device), 1, 1).data;
         return (r << 16) | (g << 8) | b;
       }, [x, y]);
     },
