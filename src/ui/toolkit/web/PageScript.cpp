@@ -44,6 +44,7 @@ EM_JS(void, kansu_show_ready, (), {
   const loading = document.getElementById('loading');
   if (loading) loading.remove();
   document.documentElement.dataset.kansu = 'ready';
+  kansuPage.readyAt = performance.now();  // ms since the navigation began
 });
 EM_JS(void, kansu_listen_click, (int id), {
   document.getElementById('k' + id).addEventListener('click', () => {
