@@ -3,7 +3,8 @@
 // - bytes: kansu.html, and what the site's first visit fetches (every file the server sent
 //   in full), raw and gzipped (gzip -9 of each file, as a server would send it);
 // - cold start: navigation to a ready window (the page notes performance.now() when the
-//   window is up and takes events), the median of 5 loads, each in a fresh profile;
+//   window is up and takes events), the median of 5 loads, each in a fresh profile, of the
+//   site and of kansu.html opened from a folder;
 //   in Chromium also with the processor slowed four times (DevTools' CPU throttling);
 // - pause: how late the automatic run's 250 ms pauses end (speed 50), the median over 20;
 // - idle: the processor time the browser's processes take over 10 s while the page sits
@@ -126,6 +127,17 @@ async function main() {
     }
     const row = { label, starts };
     if (options.cpuSlowdown === undefined) {
+      // The single file, opened from a folder.
+      row.single = [];
+      for (let i = 0; i < LOADS; ++i) {
+        const tab = await browser.open();
+        await tab.goto(`file://${SINGLE}`);
+        row.single.push(await waitFor(tab, () => document.documentElement.dataset.kansu === 'ready' &&
+          kansuPage.readyAt));
+        await tab.close();
+      }
+    }
+    if (options.cpuSlowdown === undefined) {
       const tab = await browser.open();
       const p = programIn(tab);
       // How late each 250 ms timer of the automatic run fires, seen by the page's own clock.
@@ -158,10 +170,11 @@ async function main() {
   out();
   out(`Each of ${LOADS} loads in a fresh profile; goal ≤ 1000 ms in each engine, ≤ 2000 ms with the processor 4× slower.`);
   out();
-  out('| engine | median | the five loads |');
-  out('|---|---:|---|');
+  out('| engine | the site: median | the five loads | kansu.html from a folder: median | the five loads |');
+  out('|---|---:|---|---:|---|');
+  const loads = (values) => values ? [median(values).toFixed(0), values.map((v) => v.toFixed(0)).join(', ')] : ['', ''];
   for (const row of rows) {
-    out(`| ${row.label} | ${median(row.starts).toFixed(0)} | ${row.starts.map((s) => s.toFixed(0)).join(', ')} |`);
+    out(`| ${row.label} | ${[...loads(row.starts), ...loads(row.single)].join(' | ')} |`);
   }
   out();
   out('### The pause and the idle page');
