@@ -5,6 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -200,5 +202,24 @@ describe('every pupil', () => {
     assert.notEqual(await p.pixel(CELL[0][0] - 40, CELL[0][1]), GREY);  // no triangle dropped
     assert.deepEqual(p.errors, []);
     await p.context.close();
+  });
+
+  test('the site carries PNG icons for the home screen, made from the SVG', () => {
+    const site = process.env.KANSU_SITE;
+    const size = (name) => {
+      const png = readFileSync(join(site, name));
+      assert.equal(png.toString('latin1', 1, 4), 'PNG', name);
+      return [png.readUInt32BE(16), png.readUInt32BE(20)];  // the IHDR's width and height
+    };
+    assert.match(readFileSync(join(site, 'index.html'), 'utf8'),
+                 /<link rel="apple-touch-icon" href="kansu-180.png">/);
+    assert.deepEqual(size('kansu-180.png'), [180, 180]);
+    const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+    for (const wanted of [192, 512]) {
+      const icon = manifest.icons.find((i) => i.sizes === `${wanted}x${wanted}`);
+      assert.equal(icon.type, 'image/png');
+      assert.deepEqual(size(icon.src), [wanted, wanted]);
+    }
+    assert.match(readFileSync(join(site, 'service-worker.js'), 'utf8'), /kansu-512\.png/);
   });
 });
