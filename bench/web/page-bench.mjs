@@ -98,10 +98,10 @@ async function main() {
   const visitGzip = server.state.sent.reduce((sum, s) => sum + sizes[s.path].gzip, 0);
   out('### Bytes');
   out();
-  out('| what | raw | gzipped | goal (gzipped) |');
+  out('| what | raw | gzipped | goal |');
   out('|---|---:|---:|---:|');
-  out(`| kansu.html | ${kb(single.length)} | ${kb(gzipped(single))} | ≤ 800 KB |`);
-  out(`| the site's first visit, all ${server.state.sent.length} files sent in full | ${kb(visitRaw)} | ${kb(visitGzip)} | ≤ 400 KB |`);
+  out(`| kansu.html | ${kb(single.length)} | ${kb(gzipped(single))} | ≤ 800 KB raw |`);
+  out(`| the site's first visit, all ${server.state.sent.length} files sent in full | ${kb(visitRaw)} | ${kb(visitGzip)} | ≤ 400 KB gzipped |`);
   for (const [path, size] of Object.entries(sizes)) {
     const times = server.state.sent.filter((s) => s.path === path).length;
     out(`| ${path}${times > 1 ? ` (sent ${times}×)` : ''} | ${kb(size.raw)} | ${kb(size.gzip)} | |`);

@@ -63,7 +63,8 @@ def main():
         files = ('window.kansuFiles = (() => {\n'
                  '  const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));\n'
                  f'  return {{ wasm: bytes(\'{base64.b64encode(wasm).decode()}\'),\n'
-                 f'           font: bytes(\'{base64.b64encode(font).decode()}\') }};\n'
+                 f'           font: bytes(\'{base64.b64encode(font).decode()}\'),\n'
+                 f'           fontPath: \'{inputs["font_path"]}\' }};\n'
                  '})();')
         page = shell.replace('<!--MANIFEST-->', '').replace('<!--SERVICE-WORKER-->', '')
         # The page carries the font, so it carries the font's licence too.
@@ -90,7 +91,8 @@ def main():
         for icon in inputs.get('icons', []):
             shutil.copyfile(icon, os.path.join(args.site, os.path.basename(icon)))
 
-        files = f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\' }};'
+        files = (f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\','
+                 f' fontPath: \'{inputs["font_path"]}\' }};')
         index = shell.replace('<!--FONT-LICENSE-->', '<!-- The font\'s licence: FONT-LICENSE.txt -->')
         index = index.replace(
             '<!--MANIFEST-->',
