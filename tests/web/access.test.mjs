@@ -173,6 +173,15 @@ describe('every pupil', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
+    // The window neither zooms nor flashes; only the text boxes select.
+    const style = await p.page.evaluate(() => {
+      const css = (name) => getComputedStyle(document.querySelector(name));
+      return [css('#form').touchAction, css('#form').userSelect, css('[data-name="Text1"]').userSelect,
+              css('[data-name="Combo1"]').userSelect];
+    });
+    assert.deepEqual(style, ['none', 'none', 'text', 'text']);
+    // A drag takes the focus out of a text box, so its on-screen keyboard goes.
+    await p.page.focus('[data-name="Text1"]');
     const a = await p.at(...SQUARE);
     const b = await p.at(...CELL[1]);
     const other = await p.at(...CELL[0]);
@@ -188,6 +197,7 @@ describe('every pupil', () => {
     await p.page.waitForFunction(() => document.getElementById('announce').textContent.startsWith('マス：なし、正方形、なし'));
     assert.equal(await p.pixel(...CELL[1]), GREY);
     assert.equal(await p.pixel(...CELL[0]), GREEN);
+    assert.notEqual(await p.page.evaluate(() => document.activeElement.dataset.name), 'Text1');
 
     // A step out, then a touch the system takes over: P stays out, no cell changes.
     await p.step(1);
