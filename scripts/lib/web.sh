@@ -9,7 +9,7 @@
 # the browser tests' engines: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
 # WebDriver, under a virtual X server.
 KANSU_WEB_PACKAGES=(
-  emscripten python3-fonttools nodejs chromium firefox-esr
+  emscripten python3-fonttools librsvg2-bin nodejs chromium firefox-esr
   libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth
 )
 # Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the

@@ -5,6 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -171,6 +173,15 @@ describe('every pupil', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
+    // The window neither zooms nor flashes; only the text boxes select.
+    const style = await p.page.evaluate(() => {
+      const css = (name) => getComputedStyle(document.querySelector(name));
+      return [css('#form').touchAction, css('#form').userSelect, css('[data-name="Text1"]').userSelect,
+              css('[data-name="Combo1"]').userSelect];
+    });
+    assert.deepEqual(style, ['none', 'none', 'text', 'text']);
+    // A drag takes the focus out of a text box, so its on-screen keyboard goes.
+    await p.page.focus('[data-name="Text1"]');
     const a = await p.at(...SQUARE);
     const b = await p.at(...CELL[1]);
     const other = await p.at(...CELL[0]);
@@ -186,6 +197,7 @@ describe('every pupil', () => {
     await p.page.waitForFunction(() => document.getElementById('announce').textContent.startsWith('マス：なし、正方形、なし'));
     assert.equal(await p.pixel(...CELL[1]), GREY);
     assert.equal(await p.pixel(...CELL[0]), GREEN);
+    assert.notEqual(await p.page.evaluate(() => document.activeElement.dataset.name), 'Text1');
 
     // A step out, then a touch the system takes over: P stays out, no cell changes.
     await p.step(1);
@@ -200,5 +212,24 @@ describe('every pupil', () => {
     assert.notEqual(await p.pixel(CELL[0][0] - 40, CELL[0][1]), GREY);  // no triangle dropped
     assert.deepEqual(p.errors, []);
     await p.context.close();
+  });
+
+  test('the site carries PNG icons for the home screen, made from the SVG', () => {
+    const site = process.env.KANSU_SITE;
+    const size = (name) => {
+      const png = readFileSync(join(site, name));
+      assert.equal(png.toString('latin1', 1, 4), 'PNG', name);
+      return [png.readUInt32BE(16), png.readUInt32BE(20)];  // the IHDR's width and height
+    };
+    assert.match(readFileSync(join(site, 'index.html'), 'utf8'),
+                 /<link rel="apple-touch-icon" href="kansu-180.png">/);
+    assert.deepEqual(size('kansu-180.png'), [180, 180]);
+    const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+    for (const wanted of [192, 512]) {
+      const icon = manifest.icons.find((i) => i.sizes === `${wanted}x${wanted}`);
+      assert.equal(icon.type, 'image/png');
+      assert.deepEqual(size(icon.src), [wanted, wanted]);
+    }
+    assert.match(readFileSync(join(site, 'service-worker.js'), 'utf8'), /kansu-512\.png/);
   });
 });
