@@ -9,7 +9,7 @@
 # the browser tests' engines: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
 # WebDriver, under a virtual X server.
 KANSU_WEB_PACKAGES=(
-  emscripten python3-fonttools nodejs chromium firefox-esr
+  emscripten python3-fonttools librsvg2-bin nodejs chromium firefox-esr
   libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth
 )
 # Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the
@@ -33,8 +33,11 @@ build_web() {
   export NODE_PATH=/usr/share/nodejs
   local build="$root/build/web"
   mkdir -p "$build"
+  # Optimised for size: the page is downloaded by every pupil's device, and -Os takes a tenth
+  # off the program (kansu.html stays under 800 KB) at no cost a lesson notices.
   run_quietly "$build/configure.log" \
     emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
       -DSTB_INCLUDE_DIR=/usr/include/stb -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
       -DKANSU_BUILD_BENCHMARKS=OFF -DKANSU_BUILD_TESTS=ON \
       -DKANSU_NODE_MODULES="$modules/node_modules"

@@ -74,6 +74,12 @@ std::unique_ptr<Control> MakeControl(const ControlRow& row, std::shared_ptr<cons
 Form1::Form1(EventLoop& loop, std::shared_ptr<const Font> font) : loop_(loop) {
   Build(std::move(font));
   ConnectHandlers();
+  // The window as it is seen: the title, the board with its read-out, the row of buttons, the
+  // check boxes, the two buttons at the top, then the table and the graph.
+  form().SetReadingOrder({Find<Label>("Label6"), &kokuban(), &Text1(), &Check4(), &jidou(),
+                          &tomeru(), Find<Label>("Label3"), &Combo1(), &susumu(), &modoru(),
+                          &Command2(), &Check1(), &Check3(), &Check2(), &Command1(), &end(), &hyo(),
+                          &gamen()});
 }
 
 Form1::~Form1() = default;
@@ -112,7 +118,8 @@ void Form1::Build(std::shared_ptr<const Font> font) {
       };
       add(Label4, "Label4");
       add(Label8, "Label8");
-      if (row.kind == ControlKind::Line) LineArray(row.name).Add(row.index, static_cast<LineControl*>(raw));
+      if (row.kind == ControlKind::Line)
+        LineArray(row.name).Add(row.index, static_cast<LineControl*>(raw));
     }
   }
 
@@ -168,6 +175,7 @@ void Form1::ConnectHandlers() {
   kokuban().OnMouseUp([this](const MouseEvent& event) { kokuban_MouseUp(event); });
   kokuban().OnKeyDown([this](BoxKey key) { return kokuban_KeyDown(key); });
   kokuban().OnFocusLost([this] { kokuban_FocusLost(); });
+  kokuban().OnPointerCancel([this] { kokuban_PointerCancel(); });
 }
 
 Label& Form1::Label1() { return *Find<Label>("Label1"); }
@@ -184,8 +192,8 @@ ControlArray<LineControl>& Form1::LineArray(std::string_view name) {
 }
 
 void Form1::PutPaletteHome() {
-  ResetPalette([this](const PalettePiece& piece) -> auto& { return LineArray(piece.lines); },
-               Label8);
+  ResetPalette(
+      [this](const PalettePiece& piece) -> auto& { return LineArray(piece.lines); }, Label8);
 }
 
 }  // namespace kansu

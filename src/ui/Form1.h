@@ -55,6 +55,7 @@ class Form1 {
   // The figure from the keyboard while the board has the focus: true when the key was used.
   bool kokuban_KeyDown(BoxKey key);
   void kokuban_FocusLost();
+  void kokuban_PointerCancel();  // the drag ends, nothing dropped
 
   // True while the automatic run's loop is going on.
   bool RunInProgress() const { return runInProgress_; }
@@ -102,7 +103,7 @@ class Form1 {
   void PlaceRedBar();         // B to P while Check4 is ticked
   void PlaceDistanceLabel();  // "χcm" under BP
   void DropAndRedraw();       // after a drop: yellow outlines, P to its start
-  void CancelKeysCarry();     // the piece the keys carry goes home, nothing dropped
+  void CancelDrag();          // the piece carried goes home, nothing dropped
   void ShowKeysSpot();        // the board's focus mark where the keys are
   void SaySpot();             // and where they are, for screen readers
   std::string KeysSpotSpoken() const;

@@ -1,6 +1,6 @@
-// Composing the figure from the keyboard. The keys stand in for the pointer: every pick, carry
-// and drop is a press, move or release delivered to the board's own mouse handlers, so a key
-// does exactly what the same drag does.
+// Composing the figure from the keyboard, and a drag the platform gave up. The keys stand in for
+// the pointer: every pick, carry and drop is a press, move or release delivered to the board's own
+// mouse handlers, so a key does exactly what the same drag does.
 #include "ui/BoardKeys.h"
 #include "ui/Form1.h"
 
@@ -50,7 +50,7 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
       break;
     case BoxKey::Escape:
       if (!keysCarry_) return false;
-      CancelKeysCarry();
+      CancelDrag();
       break;
     case BoxKey::Delete:
       // A drag from the cell to the band.
@@ -59,8 +59,8 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
         break;
       }
       kokuban().MouseDown(LeftButtonAt(PointerAt(keysSpot_)));
-      kokuban().MouseUp(LeftButtonAt(
-          PointerAt({BoardSpot::Band, static_cast<int>(state_.dragKind) - 1})));
+      kokuban().MouseUp(
+          LeftButtonAt(PointerAt({BoardSpot::Band, static_cast<int>(state_.dragKind) - 1})));
       break;
   }
   ShowKeysSpot();
@@ -68,12 +68,17 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
 }
 
 void Form1::kokuban_FocusLost() {
-  if (keysCarry_ && state_.dragKind != PieceKind::None) CancelKeysCarry();
+  if (keysCarry_ && state_.dragKind != PieceKind::None) CancelDrag();
   keysCarry_ = false;
   ShowKeysSpot();
 }
 
-void Form1::CancelKeysCarry() {
+void Form1::kokuban_PointerCancel() {
+  if (state_.dragKind != PieceKind::None) CancelDrag();
+  ShowKeysSpot();
+}
+
+void Form1::CancelDrag() {
   kokuban().MouseUp(LeftButtonAt(kCancelPointer));
   keysCarry_ = false;
 }
@@ -89,6 +94,8 @@ void Form1::SaySpot() {
   form().Announce(kokuban(), KeysSpotSpoken());
 }
 
-void Form1::ShowKeysSpot() { kokuban().SetFocusMark(MarkAround(keysCarry_ ? keysTarget_ : keysSpot_)); }
+void Form1::ShowKeysSpot() {
+  kokuban().SetFocusMark(MarkAround(keysCarry_ ? keysTarget_ : keysSpot_));
+}
 
 }  // namespace kansu

@@ -49,8 +49,7 @@ std::string SpokenBoard(const std::array<PieceKind, 3>& cells, double x, double 
   return text + SpokenValues(x, y);
 }
 
-std::string SpokenSpot(BoardSpot spot, const std::array<PieceKind, 3>& cells,
-                       PieceKind carried) {
+std::string SpokenSpot(BoardSpot spot, const std::array<PieceKind, 3>& cells, PieceKind carried) {
   const std::string cell =
       spot.where == BoardSpot::Cell ? std::string(kCellNames[spot.index]) : std::string();
   if (carried != PieceKind::None) {

@@ -23,8 +23,7 @@ std::string SpokenPiece(PieceKind kind);
 std::string SpokenBoard(const std::array<PieceKind, 3>& cells, double x, double y);
 
 // Where the keyboard is on the board; `carried` the piece being carried, or None.
-std::string SpokenSpot(BoardSpot spot, const std::array<PieceKind, 3>& cells,
-                       PieceKind carried);
+std::string SpokenSpot(BoardSpot spot, const std::array<PieceKind, 3>& cells, PieceKind carried);
 
 // The table's columns, x to its y as printed (cut to one decimal), in order of x; a column
 // P has stepped back from is printed pale and said so.

@@ -122,7 +122,7 @@ TEST(Keyboard, TheFocusMarkIsOverTheBoardNotInItsImage) {
   EXPECT_EQ(running.Form().kokuban().FocusMark()->left, 310);
   EXPECT_NE(running.Grab(), unfocused);
   EXPECT_EQ(running.BoardPixel(310 - 2, 225), qRgb(0xFF, 0xFF, 0xFF));  // white inside
-  EXPECT_EQ(running.BoardPixel(310 - 5, 225), qRgb(0, 0, 0));  // black outside
+  EXPECT_EQ(running.BoardPixel(310 - 5, 225), qRgb(0, 0, 0));           // black outside
   EXPECT_TRUE(running.KeptImages() == before);
 }
 

@@ -4,6 +4,7 @@
 // of the page's errors, read back by the tests in engines whose driver reports none.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
 import { extname, join, normalize } from 'node:path';
 
 const TYPES = {
@@ -19,8 +20,9 @@ const CATCHER = '<script>window.kansuErrors = [];' +
 export async function startServer(site) {
   // held: paths answered only once their promise settles; missing: paths answered 404;
   // injected: script put into pages before anything else of theirs, for the next page only.
-  const state = { site, offline: false, requests: [], held: new Map(), missing: new Set(),
-                  injected: '' };
+  // sent: the files answered in full, with their sizes.
+  const state = { site, offline: false, requests: [], sent: [], held: new Map(),
+                  missing: new Set(), injected: '' };
   const server = createServer(async (request, response) => {
     if (state.offline) {
       request.socket.destroy();
@@ -39,10 +41,16 @@ export async function startServer(site) {
         state.injected = '';
         body = body.toString().replace('<head>', '<head>' + CATCHER + injected);
       }
-      response.writeHead(200, {
-        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      });
+      // As a plain static server answers: the browser may keep a copy and ask whether it changed.
+      const tag = `"${createHash('sha1').update(body).digest('hex')}"`;
+      const headers = { 'Cache-Control': 'no-cache', ETag: tag };
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
+      state.sent.push({ path, bytes: body.length });
+      response.writeHead(200, { ...headers, 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404);

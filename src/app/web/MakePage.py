@@ -63,7 +63,8 @@ def main():
         files = ('window.kansuFiles = (() => {\n'
                  '  const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));\n'
                  f'  return {{ wasm: bytes(\'{base64.b64encode(wasm).decode()}\'),\n'
-                 f'           font: bytes(\'{base64.b64encode(font).decode()}\') }};\n'
+                 f'           font: bytes(\'{base64.b64encode(font).decode()}\'),\n'
+                 f'           fontPath: \'{inputs["font_path"]}\' }};\n'
                  '})();')
         page = shell.replace('<!--MANIFEST-->', '').replace('<!--SERVICE-WORKER-->', '')
         # The page carries the font, so it carries the font's licence too.
@@ -85,13 +86,19 @@ def main():
             shutil.copyfile(os.path.join(source, name), os.path.join(args.site, name))
         if os.path.exists(inputs['icon']):
             shutil.copyfile(inputs['icon'], os.path.join(args.site, 'kansu.svg'))
+        # The home-screen icons, made from the SVG at build time (kansu-180.png, …).
+        icons = [os.path.basename(icon) for icon in inputs.get('icons', [])]
+        for icon in inputs.get('icons', []):
+            shutil.copyfile(icon, os.path.join(args.site, os.path.basename(icon)))
 
-        files = f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\' }};'
+        files = (f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\','
+                 f' fontPath: \'{inputs["font_path"]}\' }};')
         index = shell.replace('<!--FONT-LICENSE-->', '<!-- The font\'s licence: FONT-LICENSE.txt -->')
         index = index.replace(
             '<!--MANIFEST-->',
             '<meta name="kansu-build" content="/*BUILD*/">\n'
-            '<link rel="manifest" href="manifest.webmanifest"><link rel="icon" href="kansu.svg">')
+            '<link rel="manifest" href="manifest.webmanifest"><link rel="icon" href="kansu.svg">'
+            '<link rel="apple-touch-icon" href="kansu-180.png">')
         index = index.replace(
             '<!--SERVICE-WORKER-->',
             "<script>if ('serviceWorker' in navigator) "
@@ -101,7 +108,7 @@ def main():
 
         # The build is named from everything the device keeps of it.
         precached = ['index.html', names['js'], names['wasm'], names['font'],
-                     'manifest.webmanifest', 'kansu.svg', 'FONT-LICENSE.txt']
+                     'manifest.webmanifest', 'kansu.svg', 'FONT-LICENSE.txt'] + icons
         precached = [name for name in precached
                      if name == 'index.html' or os.path.exists(os.path.join(args.site, name))]
         digest = hashlib.sha256((index + args.stamp).encode())

@@ -1,7 +1,7 @@
 // Starts the program in the page: shows that it is loading, fetches the program and its font
 // at once, and puts a plain message on the page when the browser cannot run it or the start
 // fails. The page sets window.kansuFiles first: the address of each file, or its bytes when
-// the page carries them itself.
+// the page carries them itself, and the path the program reads its font from.
 (function () {
   'use strict';
   const root = document.documentElement;
@@ -64,7 +64,10 @@
     preRun: [() => {
       Module.addRunDependency('font');
       font.then((bytes) => {
-        Module.FS_createDataFile('/', 'kansu-gothic.ttf', new Uint8Array(bytes), true, false, false);
+        const path = files.fontPath;
+        const slash = path.lastIndexOf('/');
+        Module.FS_createDataFile(path.slice(0, slash) || '/', path.slice(slash + 1),
+                                 new Uint8Array(bytes), true, false, false);
         Module.removeRunDependency('font');
       }, (error) => page.fail(START_FAILED, String(error.message || error)));
     }],

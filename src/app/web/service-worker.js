@@ -9,7 +9,10 @@ const PAGE = './index.html';
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
+    // Files named by their content never change, so the copies the page has just fetched will
+    // do; the others are checked with the server, lest an old index.html go with a new build.
+    .then((cache) => cache.addAll(FILES.map((file) =>
+      new Request(file, { cache: /-[0-9a-f]{10}\./.test(file) ? 'default' : 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

@@ -66,6 +66,13 @@ class PictureBox : public Control {
   void MouseMove(const MouseEvent& event) { Deliver(onMouseMove_, event); }
   void MouseUp(const MouseEvent& event) { Deliver(onMouseUp_, event); }
 
+  // The platform gave up the pointer in the middle of a drag (a touch taken over by the
+  // system): the drag ends with nothing dropped.
+  void OnPointerCancel(std::function<void()> handler) { onPointerCancel_ = std::move(handler); }
+  void PointerCancelled() {
+    if (onPointerCancel_) onPointerCancel_();
+  }
+
   // A box with a key handler takes the keyboard focus in its place in the Tab order.
   void OnKeyDown(KeyHandler handler) { onKeyDown_ = std::move(handler); }
   void OnFocusLost(std::function<void()> handler) { onFocusLost_ = std::move(handler); }
@@ -91,6 +98,7 @@ class PictureBox : public Control {
   MouseHandler onMouseDown_, onMouseMove_, onMouseUp_;
   KeyHandler onKeyDown_;
   std::function<void()> onFocusLost_;
+  std::function<void()> onPointerCancel_;
   std::optional<ControlRect> focusMark_;
 };
 

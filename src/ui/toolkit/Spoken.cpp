@@ -1,5 +1,9 @@
 #include "ui/toolkit/Spoken.h"
 
+#include "ui/toolkit/CheckBox.h"
+#include "ui/toolkit/CommandButton.h"
+#include "ui/toolkit/Label.h"
+
 namespace kansu {
 
 std::string SpokenCaption(std::string_view caption) {
@@ -14,6 +18,18 @@ std::string SpokenCaption(std::string_view caption) {
     spoken += caption[i];
   }
   return spoken;
+}
+
+std::string SpokenNameOf(const Control& control) {
+  if (!control.SpokenName().empty()) return control.SpokenName();
+  switch (control.Kind()) {
+    case ControlKind::CommandButton:
+      return SpokenCaption(static_cast<const CommandButton&>(control).Caption());
+    case ControlKind::CheckBox:
+      return SpokenCaption(static_cast<const CheckBox&>(control).Look().caption);
+    case ControlKind::Label: return SpokenCaption(static_cast<const Label&>(control).Caption());
+    default: return {};
+  }
 }
 
 std::string KeyText(char key) { return std::string("Alt+") + key; }

@@ -59,6 +59,11 @@ class Window : public Control {
     announcer_ = std::move(announcer);
   }
 
+  // The order in which screen readers meet the controls, where it is not the order of
+  // creation (which the Tab key keeps): as the window is seen, from top to bottom.
+  void SetReadingOrder(std::vector<const Control*> order) { readingOrder_ = std::move(order); }
+  const std::vector<const Control*>& ReadingOrder() const { return readingOrder_; }
+
   void AddChild(Control* child) { children_.push_back(child); }
   const std::vector<Control*>& Children() const { return children_; }
 
@@ -67,6 +72,7 @@ class Window : public Control {
   double widthTwips_, heightTwips_;
   std::vector<Control*> children_;
   std::function<void(const Control&, const std::string&)> announcer_;
+  std::vector<const Control*> readingOrder_;
 };
 
 }  // namespace kansu

@@ -18,9 +18,15 @@ export async function launch() {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
   return {
     name: 'chromium',
-    async open({ width = 1280, height = 800 } = {}) {
+    // cpuSlowdown: the processor slowed so many times (DevTools' throttling), as a low-end
+    // Chromebook is.
+    async open({ width = 1280, height = 800, cpuSlowdown = 1 } = {}) {
       const context = await browser.newContext({ viewport: { width, height }, hasTouch: true });
       const page = await context.newPage();
+      if (cpuSlowdown !== 1) {
+        const session = await context.newCDPSession(page);
+        await session.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
+      }
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       let cdp = null;

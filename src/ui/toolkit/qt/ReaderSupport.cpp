@@ -19,18 +19,7 @@ namespace kansu {
 
 namespace {
 
-QString SpokenNameOf(const Control& control) {
-  if (!control.SpokenName().empty()) return ToQString(control.SpokenName());
-  switch (control.Kind()) {
-    case ControlKind::CommandButton:
-      return ToQString(SpokenCaption(static_cast<const CommandButton&>(control).Caption()));
-    case ControlKind::CheckBox:
-      return ToQString(SpokenCaption(static_cast<const CheckBox&>(control).Look().caption));
-    case ControlKind::Label:
-      return ToQString(SpokenCaption(static_cast<const Label&>(control).Caption()));
-    default: return {};
-  }
-}
+QString NameFor(const Control& control) { return ToQString(SpokenNameOf(control)); }
 
 // A label the window paints: a static text with no widget of its own.
 class PaintedLabel : public QAccessibleInterface {
@@ -49,7 +38,7 @@ class PaintedLabel : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && label_.Visible() ? SpokenNameOf(label_) : QString();
+    return t == QAccessible::Name && label_.Visible() ? NameFor(label_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -113,7 +102,7 @@ class PictureAccessible : public QAccessibleWidget {
   PictureAccessible(PictureBoxWidget* widget)
       : QAccessibleWidget(widget, QAccessible::Graphic), box_(widget->Box()) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return SpokenNameOf(box_);
+    if (t == QAccessible::Name) return NameFor(box_);
     if (t == QAccessible::Description) return ToQString(box_.SpokenDescription());
     return QAccessibleWidget::text(t);
   }
@@ -146,7 +135,7 @@ void ConnectControls(const std::vector<Control*>& children,
     const auto apply = [child, widget] {
       // A picture box's interface reads its control itself.
       if (child->Kind() != ControlKind::PictureBox) {
-        widget->setAccessibleName(SpokenNameOf(*child));
+        widget->setAccessibleName(NameFor(*child));
         widget->setAccessibleDescription(ToQString(child->SpokenDescription()));
       }
     };
@@ -188,8 +177,7 @@ void DisconnectReaders(Window& window) {
 
 void ConnectReaders(Window& window, FormWidget& form,
                     const std::function<QWidget*(const Control&)>& widgetOf) {
-  QAccessible::registerAccessibleInterface(
-      new FormAccessible(&form, window));
+  QAccessible::registerAccessibleInterface(new FormAccessible(&form, window));
   ConnectControls(window.Children(), widgetOf);
   window.OnAnnounce([widgetOf, &form](const Control& about, const std::string& text) {
     QWidget* widget = widgetOf(about);

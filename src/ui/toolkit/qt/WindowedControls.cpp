@@ -66,7 +66,9 @@ class Ringed : public Base {
   QColor ringColour_ = kFocusRingDark;
 };
 
-QColor RingOn(Colour back) { return ToQColor(back).lightnessF() < 0.5 ? Qt::white : kFocusRingDark; }
+QColor RingOn(Colour back) {
+  return ToQColor(back).lightnessF() < 0.5 ? Qt::white : kFocusRingDark;
+}
 
 }  // namespace
 

@@ -6,9 +6,10 @@
 // What the page's listeners share: the event numbers (from WebEvent), how many events they have
 // posted, and how many the program has taken and shown. Tests wait until `settled` reaches
 // `posted`, so they wait on what the page shows and never on a guessed time.
-EM_JS(void, kansu_define_events, (int click, int check, int text, int down, int move, int up), {
+EM_JS(void, kansu_define_events, (int click, int check, int text, int down, int move, int up,
+                                   int key, int blur, int cancel), {
   const page = globalThis.kansuPage || (globalThis.kansuPage = {});
-  page.events = { click, check, text, down, move, up };
+  page.events = { click, check, text, down, move, up, key, blur, cancel };
   page.posted = 0;
   page.settled = 0;
   page.wake = null;
@@ -43,6 +44,7 @@ EM_JS(void, kansu_show_ready, (), {
   const loading = document.getElementById('loading');
   if (loading) loading.remove();
   document.documentElement.dataset.kansu = 'ready';
+  kansuPage.readyAt = performance.now();  // ms since the navigation began
 });
 EM_JS(void, kansu_listen_click, (int id), {
   document.getElementById('k' + id).addEventListener('click', () => {
@@ -72,24 +74,70 @@ EM_JS(void, kansu_listen_pointer, (int id), {
   const shift = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
   // The button that went down or up: left (and every touch or pen) 1, right 2, middle 4.
   const button = (e) => (e.button === 2 ? 2 : e.button === 1 ? 4 : 1);
-  canvas.style.touchAction = 'none';
+  // A drag follows the pointer (the finger) that began it; other fingers are ignored until it
+  // ends.
+  let dragging = null;
   canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    if (dragging !== null) return;
+    dragging = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
+    // The on-screen keyboard of a text box must not stay over the buttons while dragging.
+    const focused = document.activeElement;
+    if (focused && focused.tagName === 'INPUT') focused.blur();
     const [x, y] = place(e);
     kansuPage.post(kansuPage.events.down, id, button(e), shift(e), x, y);
-    e.preventDefault();
   });
   canvas.addEventListener('pointermove', (e) => {
+    if (dragging !== null && e.pointerId !== dragging) return;
     const [x, y] = place(e);
     kansuPage.post(kansuPage.events.move, id, e.buttons & 7, shift(e), x, y);
   });
-  const up = (e) => {
+  canvas.addEventListener('pointerup', (e) => {
+    if (e.pointerId !== dragging) return;
+    dragging = null;
     const [x, y] = place(e);
     kansuPage.post(kansuPage.events.up, id, button(e), shift(e), x, y);
-  };
-  canvas.addEventListener('pointerup', up);
-  canvas.addEventListener('pointercancel', up);
+  });
+  // The system took the touch (a gesture, a call): the drag ends with nothing dropped.
+  canvas.addEventListener('pointercancel', (e) => {
+    if (e.pointerId !== dragging) return;
+    dragging = null;
+    kansuPage.post(kansuPage.events.cancel, id, 0, 0, 0, 0);
+  });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+});
+
+EM_JS(void, kansu_listen_keys, (int id), {
+  const canvas = document.getElementById('k' + id);
+  // In the order of BoxKey.
+  const keys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' ', 'Escape',
+                'Delete'];
+  canvas.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+    const key = keys.indexOf(e.key);
+    if (key < 0) return;
+    e.preventDefault();  // the arrows must not scroll, Space must not press anything else
+    kansuPage.post(kansuPage.events.key, id, key, 0, 0, 0);
+  });
+  canvas.addEventListener('blur', () => kansuPage.post(kansuPage.events.blur, id, 0, 0, 0, 0));
+});
+
+EM_JS(void, kansu_listen_lesson_keys, (), {
+  // Alt (Option on Apple keyboards) and a button's letter press it wherever the focus is, in a
+  // text box too. The physical key is read (e.code): Option changes the character typed.
+  document.addEventListener('keydown', (e) => {
+    if (!e.altKey || e.ctrlKey || e.metaKey || !/^Key[A-Z]$/.test(e.code)) return;
+    const button = document.querySelector('#form button[data-key="' + e.code.slice(3) + '"]');
+    if (!button) return;
+    e.preventDefault();
+    if (!button.disabled) button.click();
+  }, true);
+  // iPadOS zooms on a pinch whatever the page's touch-action says; its gesture events can be
+  // refused.
+  for (const type of ['gesturestart', 'gesturechange', 'gestureend']) {
+    document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+  }
 });
 
 EM_JS(void, kansu_blit, (int id, const uint8_t* rgba, int left, int top, int width, int height), {

@@ -6,7 +6,8 @@
 // the control's number; every listener only queues the event (see WebEventLoop).
 extern "C" {
 // Tells the page's listeners the event numbers of WebEvent::Kind.
-void kansu_define_events(int click, int check, int text, int down, int move, int up);
+void kansu_define_events(int click, int check, int text, int down, int move, int up, int key,
+                         int blur, int cancel);
 // Lets the browser run until an event is posted or, unless negative, the time has passed;
 // `taken` is how many events the program has taken off its queue and shown.
 void kansu_wait(double milliseconds, int taken);
@@ -16,6 +17,10 @@ void kansu_listen_click(int id);
 void kansu_listen_check(int id);
 void kansu_listen_text(int id);
 void kansu_listen_pointer(int id);
+// The keys of a picture box that takes the keyboard, and its losing the focus.
+void kansu_listen_keys(int id);
+// The lesson buttons' keys (Alt and a letter) anywhere in the page; pinch zoom refused.
+void kansu_listen_lesson_keys();
 // Puts a changed rectangle of a picture box's image (R, G, B, A bytes, row by row) on its canvas.
 void kansu_blit(int id, const std::uint8_t* rgba, int left, int top, int width, int height);
 // Scales the form to fit the browser's window, keeping its proportions, as large as the

@@ -18,6 +18,9 @@ struct WebEvent {
     MouseDown = 4,     // the pointer on a picture box: a button, b shift, x and y its pixels
     MouseMove = 5,
     MouseUp = 6,
+    KeyDown = 7,        // a key on a picture box that takes keys: `a` the BoxKey
+    FocusLost = 8,      // a picture box lost the keyboard focus
+    PointerCancel = 9,  // the system took over the pointer in a drag on a picture box
   };
   int kind = 0;
   int control = 0;  // the control's place in the window's creation order

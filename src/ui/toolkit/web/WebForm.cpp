@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
 #include "ui/toolkit/web/WebLook.h"
@@ -12,7 +13,7 @@ namespace kansu {
 using emscripten::val;
 
 WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop)
-    : window_(window), controls_(controls), loop_(loop), form_(val::null()) {
+    : window_(window), controls_(controls), loop_(loop), form_(val::null()), live_(val::null()) {
   Document().set("title", window.Caption());
   val frame = Document().call<val>("getElementById", std::string("frame"));
   form_ = Create("div", frame);
@@ -26,6 +27,7 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
+  ConnectReaders();
 
   loop_.SetDispatcher([this](const WebEvent& event) { Dispatch(event); });
   loop_.SetPresenter([this] { Present(); });
@@ -34,9 +36,33 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
 
 WebForm::~WebForm() {
   SetPageEventLoop(nullptr);
+  window_.OnAnnounce({});
+  live_.call<void>("remove");
+  for (Canvas& canvas : canvases_) canvas.box->OnSpokenChanged({});
   for (Canvas& canvas : canvases_) canvas.box->Image().SetChangeListener({});
   // The program has ended: its window goes from the page with it.
   form_.call<void>("remove");
+}
+
+void WebForm::ConnectReaders() {
+  // Screen readers meet the controls in the order the window is seen, though the Tab key
+  // keeps the order of creation.
+  std::string owned;
+  for (const Control* control : window_.ReadingOrder()) {
+    if (!owned.empty()) owned += ' ';
+    owned += "k" + std::to_string(IdOf(*control));
+  }
+  if (!owned.empty()) SetAttribute(form_, "aria-owns", owned);
+  // Announcements are read politely, when the reader is free, without moving the focus.
+  // After the window, so that a reader meets it last.
+  live_ = Create("div", Document()["body"]);
+  val live = live_;
+  live.set("id", std::string("announce"));
+  SetAttribute(live, "class", "spoken");
+  SetAttribute(live, "aria-live", "polite");
+  window_.OnAnnounce(
+      [live](const Control&, const std::string& text) mutable { live.set("textContent", text); });
+  kansu_listen_lesson_keys();
 }
 
 int WebForm::IdOf(const Control& control) const {
@@ -106,8 +132,49 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
   });
   kansu_listen_pointer(id);
-  // Its controls are placed inside its border, in the image's pixels.
+
+  // For screen readers an image, named, with its state in words in a hidden element.
+  SetAttribute(canvas, "role", "img");
+  SetAttribute(canvas, "aria-label", SpokenNameOf(box));
+  val description = Create("div", frame);
+  const std::string descriptionId = "k" + std::to_string(id) + "-said";
+  description.set("id", descriptionId);
+  description.set("hidden", true);
+  SetAttribute(canvas, "aria-describedby", descriptionId);
+  auto describe = [description, &box]() mutable {
+    description.set("textContent", box.SpokenDescription());
+  };
+  describe();
+  box.OnSpokenChanged(describe);
+
+  if (box.TakesKeys()) {
+    // In the Tab order, with the keys and the focus mark of the keyboard's place.
+    canvas.set("tabIndex", 0);
+    val mark = Create("div", frame);
+    SetAttribute(mark, "class", "focusmark");
+    SetAttribute(mark, "aria-hidden", "true");
+    const auto showMark = [mark, &box] {
+      const std::optional<ControlRect>& at = box.FocusMark();
+      SetStyle(mark, "visibility", at ? "" : "hidden");
+      if (!at) return;
+      // Around the mark, clear of an outline along its edge: 1 pixel, then 2 white, 2 black.
+      constexpr double kReach = 5;
+      Place(mark,
+            {at->left - kReach, at->top - kReach, at->width + 2 * kReach, at->height + 2 * kReach},
+            PageOrigin{}, true);
+    };
+    Follow(box, showMark, observers_);
+    kansu_listen_keys(id);
+  }
+
+  // Its controls are placed inside its border, in the image's pixels; its labels are part of
+  // its picture.
   Build(box.Children(), frame, PageOrigin{});
+  for (Control* child : box.Children()) {
+    if (!HiddenFromReaders(child->Kind(), true)) continue;
+    val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
+    if (!element.isNull()) SetAttribute(element, "aria-hidden", "true");
+  }
 }
 
 void WebForm::Dispatch(const WebEvent& event) {
@@ -140,6 +207,20 @@ void WebForm::Dispatch(const WebEvent& event) {
         if (event.kind == WebEvent::MouseMove) box.MouseMove(mouse);
         if (event.kind == WebEvent::MouseUp) box.MouseUp(mouse);
       }
+      break;
+    case WebEvent::PointerCancel:
+      if (control.Kind() == ControlKind::PictureBox) {
+        static_cast<PictureBox&>(control).PointerCancelled();
+      }
+      break;
+    case WebEvent::KeyDown:
+      if (control.Kind() == ControlKind::PictureBox && event.a >= 0 &&
+          event.a <= static_cast<int>(BoxKey::Delete)) {
+        static_cast<PictureBox&>(control).KeyDown(static_cast<BoxKey>(event.a));
+      }
+      break;
+    case WebEvent::FocusLost:
+      if (control.Kind() == ControlKind::PictureBox) static_cast<PictureBox&>(control).FocusLost();
       break;
     default: break;
   }

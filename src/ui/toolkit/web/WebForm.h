@@ -42,6 +42,7 @@ class WebForm {
   void Make(Control& control, emscripten::val parent, PageOrigin origin);
   // A picture box: a frame with its border, and a canvas that shows its kept image.
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
+  void ConnectReaders();  // the reading order, the announcements, the buttons' keys
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
@@ -50,6 +51,7 @@ class WebForm {
   std::vector<Control*> controls_;
   WebEventLoop& loop_;
   emscripten::val form_;
+  emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
   double deviceScale_ = 1;  // what the kept images are drawn at

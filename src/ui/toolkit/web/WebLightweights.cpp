@@ -14,6 +14,7 @@ val OverlayElement(const char* tag, const Control& control, int id, Colour strok
                    val& svg) {
   svg = CreateSvg("svg", parent);
   SetAttribute(svg, "class", "overlay");
+  SetAttribute(svg, "aria-hidden", "true");  // lines and the dot only draw
   val element = CreateSvg(tag, svg);
   SetId(element, id, control);
   SetAttribute(element, "stroke", Css(stroke));

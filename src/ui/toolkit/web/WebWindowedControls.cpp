@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/PageScript.h"
 
 namespace kansu {
@@ -18,6 +19,8 @@ val MakeTextInput(TextField& field, int id, val parent, const ControlRect& rect,
   SetId(input, id, field);
   Place(input, rect, origin, true);
   SetFont(input, font);
+  SetAttribute(input, "aria-label", SpokenNameOf(field));
+  SetAttribute(input, "inputmode", "decimal");  // a tablet offers its number keys
   Follow(
       field, [input, &field]() mutable { input.set("value", field.Text()); }, observers);
   kansu_listen_text(id);
@@ -35,6 +38,13 @@ val MakeButtonElement(CommandButton& button, int id, val parent, PageOrigin orig
   SetFont(element, button.Look().font);
   // A graphical button: its face in exactly its back colour.
   SetStyle(element, "backgroundColor", Css(button.Look().backColour));
+  SetAttribute(element, "aria-label", SpokenNameOf(button));
+  if (const char key = button.Look().key) {
+    // The page's one key listener finds the button by its letter (see kansu_listen_lesson_keys).
+    SetAttribute(element, "data-key", std::string(1, key));
+    SetAttribute(element, "aria-keyshortcuts", KeyText(key));
+    SetAttribute(element, "title", SpokenNameOf(button) + "（" + KeyText(key) + "）");
+  }
   Follow(
       button, [element, &button]() mutable { element.set("disabled", !button.Enabled()); },
       observers);
@@ -53,8 +63,10 @@ val MakeCheckBoxElement(CheckBox& box, int id, val parent, PageOrigin origin,
   val input = Create("input", label);
   input.set("type", std::string("checkbox"));
   SetId(input, id, box);
+  SetAttribute(input, "aria-label", SpokenNameOf(box));
   val caption = Create("span", label);
   caption.set("textContent", box.Look().caption);
+  SetAttribute(caption, "aria-hidden", "true");  // the box is named; the caption may be cut off
   Follow(
       box, [input, &box]() mutable { input.set("checked", box.Ticked()); }, observers);
   kansu_listen_check(id);
