@@ -1,11 +1,20 @@
 #include "board/DrawingHistory.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace kansu {
 
 namespace {
+
+// The bits of a value (the browser build's library has no std::bit_cast).
+template <typename Bits, typename Value>
+Bits BitsOf(Value value) {
+  static_assert(sizeof(Bits) == sizeof(Value));
+  Bits bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
@@ -14,10 +23,10 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
 std::uint64_t ShapeHash(const DrawOp& op) {
   std::uint64_t hash = static_cast<std::uint64_t>(op.kind) * 31 + static_cast<unsigned>(op.pen);
   for (const double value : {op.a, op.b, op.c, op.d}) {
-    hash = Mix(hash, std::bit_cast<std::uint64_t>(value));
+    hash = Mix(hash, BitsOf<std::uint64_t>(value));
   }
-  hash = Mix(hash, std::bit_cast<std::uint32_t>(op.startAngle));
-  hash = Mix(hash, std::bit_cast<std::uint32_t>(op.endAngle));
+  hash = Mix(hash, BitsOf<std::uint32_t>(op.startAngle));
+  hash = Mix(hash, BitsOf<std::uint32_t>(op.endAngle));
   if (op.kind == DrawOp::Kind::Text) {
     hash = Mix(hash, std::hash<std::string>{}(op.text));
     hash = Mix(hash, reinterpret_cast<std::uintptr_t>(op.font));
