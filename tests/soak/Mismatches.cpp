@@ -159,6 +159,16 @@ std::vector<std::string> Mismatches(test::RunningForm& window, const ExpectedWin
   CheckCells(form, expected, out);
   CheckButtons(window, expected, out);
   CheckBoxes(window, expected, out);
+  // What the kept images keep to draw again at a new scale stays small however long the
+  // lesson: at most the distinct shapes a lesson can draw (the graph's paper, and a segment
+  // and its erasure between any two of the 31 points, once 「グラフ」 has been off and on).
+  constexpr std::size_t kKeptOperationsLimit = 5000;
+  for (PictureBox* box : {&form.kokuban(), &form.hyo(), &form.gamen()}) {
+    if (box->Image().KeptOperations() > kKeptOperationsLimit) {
+      out.push_back(box->Name() + " keeps " + std::to_string(box->Image().KeptOperations()) +
+                    " operations to draw again");
+    }
+  }
   // Every release puts the palette outlines home and shows their labels.
   if (PaletteLines(form) != paletteHome) {
     out.push_back("the palette's outlines are not all at home with their labels shown");
