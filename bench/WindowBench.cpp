@@ -93,14 +93,13 @@ void StepHandlerOnly(benchmark::State& state, LessonWindow* window, StepRecord* 
 
 }  // namespace
 
-void RegisterWindowBenchmarks(LessonWindow& window, StepRecord& record,
-                              const std::string& suffix) {
-  benchmark::RegisterBenchmark(("BM_Step/with_repaint" + suffix).c_str(), StepWithRepaint,
-                               &window, &record)
+void RegisterWindowBenchmarks(LessonWindow& window, StepRecord& record, const std::string& suffix) {
+  benchmark::RegisterBenchmark(("BM_Step/with_repaint" + suffix).c_str(), StepWithRepaint, &window,
+                               &record)
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(("BM_Step/handler_only" + suffix).c_str(), StepHandlerOnly,
-                               &window, &record)
+  benchmark::RegisterBenchmark(("BM_Step/handler_only" + suffix).c_str(), StepHandlerOnly, &window,
+                               &record)
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
 }

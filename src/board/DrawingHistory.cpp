@@ -37,9 +37,9 @@ std::uint64_t ShapeHash(const DrawOp& op) {
 }  // namespace
 
 bool DrawOp::SameShape(const DrawOp& other) const {
-  return kind == other.kind && pen == other.pen && a == other.a && b == other.b &&
-         c == other.c && d == other.d && startAngle == other.startAngle &&
-         endAngle == other.endAngle && text == other.text && font == other.font;
+  return kind == other.kind && pen == other.pen && a == other.a && b == other.b && c == other.c &&
+         d == other.d && startAngle == other.startAngle && endAngle == other.endAngle &&
+         text == other.text && font == other.font;
 }
 
 void DrawingHistory::Clear(Colour background) {

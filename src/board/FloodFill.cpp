@@ -125,12 +125,11 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   scratch.Begin(static_cast<std::size_t>(image.Width()) * image.Height());
   const PixelRect reached = logical.visitedBounds;
   if (reached.Empty()) return {};
-  const PixelRect area =
-      PixelRect{static_cast<int>(std::floor(reached.left * device.scale)),
-                static_cast<int>(std::floor(reached.top * device.scale)),
-                static_cast<int>(std::ceil(reached.right * device.scale)),
-                static_cast<int>(std::ceil(reached.bottom * device.scale))}
-          .Intersected(image.Bounds());
+  const PixelRect area = PixelRect{static_cast<int>(std::floor(reached.left * device.scale)),
+                                   static_cast<int>(std::floor(reached.top * device.scale)),
+                                   static_cast<int>(std::ceil(reached.right * device.scale)),
+                                   static_cast<int>(std::ceil(reached.bottom * device.scale))}
+                             .Intersected(image.Bounds());
   // The logical pixel of each device column, worked out once for the whole area.
   std::vector<int> logicalColumn(static_cast<std::size_t>(std::max(area.right - area.left, 0)));
   for (int dx = area.left; dx < area.right; ++dx) {

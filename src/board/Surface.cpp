@@ -45,8 +45,7 @@ void Surface::SetScale(double scale) {
   if (scale != device_.scale) {
     device_.scale = scale;
     image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), history_.Background());
-    logical_ = PixelImage(scale == 1 ? 0 : width_, scale == 1 ? 0 : height_,
-                          history_.Background());
+    logical_ = PixelImage(scale == 1 ? 0 : width_, scale == 1 ? 0 : height_, history_.Background());
   } else {
     image_.Fill(background);
     logical_.Fill(background);
@@ -57,8 +56,8 @@ void Surface::SetScale(double scale) {
 }
 
 void Surface::SetFont(std::shared_ptr<const Font> font) {
-  if (font && std::find(fontsDrawnWith_.begin(), fontsDrawnWith_.end(), font) ==
-                  fontsDrawnWith_.end()) {
+  if (font &&
+      std::find(fontsDrawnWith_.begin(), fontsDrawnWith_.end(), font) == fontsDrawnWith_.end()) {
     fontsDrawnWith_.push_back(font);
   }
   font_ = std::move(font);
@@ -166,8 +165,8 @@ PixelRect Surface::Perform(const DrawOp& op) {
   logicalDrawnSinceCls_ =
       logicalDrawnSinceCls_.United(PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_));
   if (op.kind == DrawOp::Kind::Fill) {
-    return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_,
-                                width_, fillScratch_);
+    return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_, width_,
+                                fillScratch_);
   }
   return PerformOn(image_, device_, op, fillScratch_);
 }

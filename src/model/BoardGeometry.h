@@ -19,10 +19,10 @@ inline constexpr BoardPoint kCornerB{310, 270};
 inline constexpr BoardPoint kCornerC{580, 270};
 inline constexpr BoardPoint kCornerD{580, 180};
 
-inline constexpr double kBaseLineY = 270;     // the base line, on which P and every piece stand
-inline constexpr double kBaseLineLeft = 20;   // the base line runs from here to C
-inline constexpr double kCellTop = 180;       // top of the cells, level with AD
-inline constexpr double kCellWidth = 90;      // 5 cm
+inline constexpr double kBaseLineY = 270;    // the base line, on which P and every piece stand
+inline constexpr double kBaseLineLeft = 20;  // the base line runs from here to C
+inline constexpr double kCellTop = 180;      // top of the cells, level with AD
+inline constexpr double kCellWidth = 90;     // 5 cm
 inline constexpr int kCellCount = 3;
 
 // P's path: 310 at the start (P on B), 40 at the end (15 cm out); 31 positions in all.

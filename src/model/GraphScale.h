@@ -6,9 +6,9 @@
 
 namespace kansu {
 
-inline constexpr double kGraphOriginX = 35;       // pixel of x = 0
-inline constexpr double kGraphOriginY = 465;      // pixel of y = 0
-inline constexpr double kGraphPixelsPerCm = 21;   // along x
+inline constexpr double kGraphOriginX = 35;             // pixel of x = 0
+inline constexpr double kGraphOriginY = 465;            // pixel of y = 0
+inline constexpr double kGraphPixelsPerCm = 21;         // along x
 inline constexpr double kGraphPixelsPerCm2 = 21.0 / 4;  // along y: 21 pixels per 4 cm²
 
 }  // namespace kansu

@@ -1,7 +1,8 @@
 #include "model/NumberText.h"
 
+#include <clocale>
 #include <cmath>
-#include <iomanip>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -10,12 +11,20 @@ namespace kansu {
 std::string NumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
   // 15 significant digits, trailing zeros dropped, an exponent only for very large or small
-  // values (printf's "%.15G"), with "." as the decimal point whatever the user's locale says:
-  // the texts are read back by NumberFromText.
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::uppercase << std::setprecision(15) << value;
-  const std::string digits = out.str();
+  // values, with "." as the decimal point whatever the user's locale says: the texts are read
+  // back by NumberFromText. printf writes the locale's decimal point (LC_NUMERIC, which the
+  // desktop's application object sets from the environment), so it is put back to "."; "%G"
+  // never groups digits, so nothing else in it depends on the locale. A stream imbued with the
+  // classic locale would do the same at nearly three times the cost, and a step of the graph
+  // prints some forty numbers.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::string digits = buffer;
+  const std::string_view point = std::localeconv()->decimal_point;
+  if (!point.empty() && point != ".") {
+    const std::size_t at = digits.find(point);
+    if (at != std::string::npos) digits.replace(at, point.size(), ".");
+  }
 
   // What is left is the sign place and the leading zero.
   std::string text = value < 0 ? "-" : " ";

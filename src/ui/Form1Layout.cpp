@@ -121,9 +121,9 @@ const std::vector<ControlRow>& Form1Layout() {
   static const std::vector<ControlRow> rows = {
       // On the window.
       Button("Command2", "最初に", {6720, 7440, 855, 495}, 0xC0C000, kDefault, 'R'),
-      Spoken(Picture("kokuban", {240, 960, 9015, 6015}, kBoardGreen, kWhite, 0x008080,
-                     Bold(14.25), 3),
-             "ボード"),
+      Spoken(
+          Picture("kokuban", {240, 960, 9015, 6015}, kBoardGreen, kWhite, 0x008080, Bold(14.25), 3),
+          "ボード"),
       Button("Command1", "初期画面", {3240, 240, 1215, 495}, 0xFFC0C0, Bold(12)),
       Spoken(Picture("hyo", {120, 8280, 9135, 1695}, kTableBackColour, std::nullopt, std::nullopt,
                      Bold(14.25)),

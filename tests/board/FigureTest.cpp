@@ -30,25 +30,21 @@ double Inside(PieceKind kind, double x, double px, double py) {
   const double right = x + 90;
   const double base = 270;
   switch (kind) {
-    case PieceKind::Square:
-      return std::min({px - x, right - px, py - 180, base - py});
-    case PieceKind::HalfRect:
-      return std::min({px - x, right - px, py - 225, base - py});
+    case PieceKind::Square: return std::min({px - x, right - px, py - 180, base - py});
+    case PieceKind::HalfRect: return std::min({px - x, right - px, py - 225, base - py});
     case PieceKind::Triangle:
       // Above the base, left of the right side, below the hypotenuse y = base − (px − x).
       return std::min({right - px, base - py, (py - (base - (px - x))) / std::sqrt(2.0)});
     case PieceKind::QuarterCircle:
       return std::min({right - px, base - py, 90 - std::hypot(px - right, py - base)});
-    case PieceKind::None:
-      break;
+    case PieceKind::None: break;
   }
   return -1000;
 }
 
 std::string Where(PieceKind kind, int x, int px, int py, bool grid) {
   return "kind " + std::to_string(static_cast<int>(kind)) + " at " + std::to_string(x) +
-         (grid ? " with grid" : "") + ", pixel " + std::to_string(px) + "," +
-         std::to_string(py);
+         (grid ? " with grid" : "") + ", pixel " + std::to_string(px) + "," + std::to_string(py);
 }
 
 // The piece in cell 0 at left edge x, drawn by DrawFigure: white left of AB and grey right of
@@ -67,10 +63,9 @@ void ExpectFilledPiece(PieceKind kind, int x, bool grid) {
         const Colour expected = px < 310 ? kWhite : kGrey;
         ASSERT_EQ(colour, static_cast<long>(expected)) << Where(kind, x, px, py, grid);
       } else if (depth <= -kMargin && !nearAb) {
-        const bool board_or_grid = colour == static_cast<long>(kGreen) ||
-                                   (grid && colour == static_cast<long>(kBlack));
-        ASSERT_TRUE(board_or_grid) << Where(kind, x, px, py, grid) << " is " << std::hex
-                                   << colour;
+        const bool board_or_grid =
+            colour == static_cast<long>(kGreen) || (grid && colour == static_cast<long>(kBlack));
+        ASSERT_TRUE(board_or_grid) << Where(kind, x, px, py, grid) << " is " << std::hex << colour;
       }
     }
   }
@@ -78,23 +73,22 @@ void ExpectFilledPiece(PieceKind kind, int x, bool grid) {
 }
 
 TEST(DrawFigure, EveryPieceIsWhiteOutsideAndGreyInsideAndNeverLeaks) {
-  for (const PieceKind kind : {PieceKind::QuarterCircle, PieceKind::Triangle,
-                               PieceKind::HalfRect, PieceKind::Square}) {
+  for (const PieceKind kind :
+       {PieceKind::QuarterCircle, PieceKind::Triangle, PieceKind::HalfRect, PieceKind::Square}) {
     for (const int x : {40, 130, 220, 229, 301, 310}) ExpectFilledPiece(kind, x, false);
   }
 }
 
 TEST(DrawFigure, APieceAcrossAbStaysSplitWhileTheGridIsShown) {
-  for (const PieceKind kind : {PieceKind::QuarterCircle, PieceKind::Triangle,
-                               PieceKind::HalfRect, PieceKind::Square}) {
+  for (const PieceKind kind :
+       {PieceKind::QuarterCircle, PieceKind::Triangle, PieceKind::HalfRect, PieceKind::Square}) {
     for (const int x : {229, 256, 301}) ExpectFilledPiece(kind, x, true);
   }
 }
 
 TEST(DrawFigure, ThreeCellsAtTheEndAreAllWhite) {
   Surface board = Board();
-  DrawFigure(board, {PieceKind::Square, PieceKind::Triangle, PieceKind::QuarterCircle}, 40,
-             false);
+  DrawFigure(board, {PieceKind::Square, PieceKind::Triangle, PieceKind::QuarterCircle}, 40, false);
   EXPECT_EQ(board.Point(100, 200), static_cast<long>(kWhite));  // the square
   EXPECT_EQ(board.Point(210, 260), static_cast<long>(kWhite));  // the triangle
   EXPECT_EQ(board.Point(300, 260), static_cast<long>(kWhite));  // the quarter circle

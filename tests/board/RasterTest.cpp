@@ -87,8 +87,8 @@ TEST(DrawLine, ASinglePointAndFarOffLinesAreSafe) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     double x1, y1, x2, y2;
-  } wild[] = {{-1e6, -1e6, 1e6, 1e6},  {-kHuge, 3, kHuge, 3}, {nan, 0, 5, 5}, {-inf, 10, inf, 10},
-              {-1e9, 5, -1e9 + 1, 5},         {100, 100, 200, 200}, {-5, -5, -1, -1}};
+  } wild[] = {{-1e6, -1e6, 1e6, 1e6}, {-kHuge, 3, kHuge, 3}, {nan, 0, 5, 5},  {-inf, 10, inf, 10},
+              {-1e9, 5, -1e9 + 1, 5}, {100, 100, 200, 200},  {-5, -5, -1, -1}};
   PixelImage other(20, 20, kBack);
   for (const auto& w : wild) DrawLine(other, w.x1, w.y1, w.x2, w.y2, 3, PixelImage::ToPixel(kPen));
   // The long diagonal and the horizontal with huge ends cross the image; the others miss it,

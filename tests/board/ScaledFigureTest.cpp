@@ -159,8 +159,8 @@ TEST_P(ScaledFigure, NoFillLeaksAndNoPieceHasAHoleForAnyChoiceAndPlace) {
             for (std::size_t k = 0; k < inside.indices.size(); ++k) {
               if (pixels[inside.indices[k]] == inside.colours[k]) continue;
               const std::uint32_t index = inside.indices[k];
-              FAIL() << "device pixel " << index % width << "," << index / width << " of cell "
-                     << i << " is " << std::hex << pixels[index] << ", " << where();
+              FAIL() << "device pixel " << index % width << "," << index / width << " of cell " << i
+                     << " is " << std::hex << pixels[index] << ", " << where();
             }
           }
         }

@@ -21,8 +21,10 @@ ExerciseState StateWithCells(K cell0, K cell1, K cell2) {
 // The profiles of the pieces at j = 0 … 10 half-centimetres, in tenths of a cm² for the
 // quarter circle and in eighths for the others, written out from the lesson's table.
 double Profile(K kind, int j) {
+  // clang-format off
   constexpr std::array<int, 11> quarterCircleTenths{0,   8,   21,  38,  57, 78,
                                                     100, 124, 148, 173, 198};
+  // clang-format on
   switch (kind) {
     case K::None: return 0;
     case K::QuarterCircle: return quarterCircleTenths[j] / 10.0;
@@ -52,9 +54,8 @@ TEST(BuildAreaTable, NamedFigures) {
     const ExerciseState state = StateWithCells(c.cells[0], c.cells[1], c.cells[2]);
     for (const auto& [index, expected] : c.entries) {
       // Exact equality: the entries are held exactly, so 19.8 is 19.8 and not 19.7999.
-      EXPECT_EQ(state.area[index].Cm2(), expected)
-          << "cells " << int(c.cells[0]) << int(c.cells[1]) << int(c.cells[2]) << ", index "
-          << index;
+      EXPECT_EQ(state.area[index].Cm2(), expected) << "cells " << int(c.cells[0]) << int(c.cells[1])
+                                                   << int(c.cells[2]) << ", index " << index;
     }
   }
 }
@@ -97,6 +98,7 @@ TEST(BuildAreaTable, RebuildingRestoresEntriesTheTableCut) {
 }
 
 TEST(Area, CutToOneDecimalDropsFurtherDecimals) {
+  // clang-format off
   const struct {
     int fortieths;
     double expected;
@@ -106,6 +108,7 @@ TEST(Area, CutToOneDecimalDropsFurtherDecimals) {
       {1084, 27.1},   {552, 13.8},     {551, 13.7},  // a hair below 13.8 drops a tenth
       {-1, -0.1},     {-4, -0.1},      {-5, -0.2},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(Area::FromFortieths(c.fortieths).CutToOneDecimal().Cm2(), c.expected)
         << c.fortieths << "/40";

@@ -99,8 +99,7 @@ struct TrackCase {
 
 TEST(TrackLayout, MarksFollowP) {
   const TrackCase cases[] = {
-      {310, 292, 306, 288, 300},
-      {301, 283, 297, 283.5, 300},
+      {310, 292, 306, 288, 300},   {301, 283, 297, 283.5, 300},
       {265, 247, 261, 265.5, 300},  // 2.5 cm: still the lower place
       {256, 238, 252, 261, 270},    // 3 cm
       {40, 22, 36, 153, 270},

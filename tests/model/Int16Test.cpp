@@ -9,6 +9,7 @@ namespace kansu {
 namespace {
 
 TEST(ToInt16, RoundsHalfToEvenAndSaturates) {
+  // clang-format off
   const struct {
     double value;
     std::int16_t expected;
@@ -21,6 +22,7 @@ TEST(ToInt16, RoundsHalfToEvenAndSaturates) {
       {-std::numeric_limits<double>::infinity(), -32768},
       {std::numeric_limits<double>::quiet_NaN(), 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ToInt16(c.value), c.expected) << c.value;
 }
 

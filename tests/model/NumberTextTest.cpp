@@ -9,6 +9,7 @@ namespace kansu {
 namespace {
 
 TEST(NumberFromText, ReadsTheNumberATextBeginsWith) {
+  // clang-format off
   const struct {
     std::string text;
     double expected;
@@ -47,6 +48,7 @@ TEST(NumberFromText, ReadsTheNumberATextBeginsWith) {
       {std::string(10000, ' '), 0},
       {std::string(10000, 'z'), 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const double value = NumberFromText(c.text);
     EXPECT_EQ(value, c.expected) << '"' << c.text.substr(0, 20) << '"';
@@ -55,6 +57,7 @@ TEST(NumberFromText, ReadsTheNumberATextBeginsWith) {
 }
 
 TEST(NumberText, WritesANumberWithItsSignPlaceAndNoLeadingZero) {
+  // clang-format off
   const struct {
     double value;
     const char* expected;
@@ -64,6 +67,7 @@ TEST(NumberText, WritesANumberWithItsSignPlaceAndNoLeadingZero) {
       {-3, "-3"},      {0.1 + 0.2, " .3"},  {1.0 / 3, " .333333333333333"},
       {80, " 80"},     {1e16, " 1E+16"},    {0.00001, " 1E-05"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.expected) << c.value;
 }
 

@@ -1,6 +1,7 @@
 // The window's tests at a screen's pixel ratio and with the zoom: a real QApplication on the
-// offscreen platform, given a 5120 × 2880 screen (a large projector's, so that the zoom has room at every ratio), with QT_SCALE_FACTOR as the test sets it. The
-// zoom is remembered in a settings folder of the test's own, never in the user's.
+// offscreen platform, given a 5120 × 2880 screen (a large projector's, so that the zoom has room at
+// every ratio), with QT_SCALE_FACTOR as the test sets it. The zoom is remembered in a settings
+// folder of the test's own, never in the user's.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -41,8 +41,8 @@ void ZoomKey(RunningForm& running, Qt::Key key) {
 void ExpectEvenLines(RunningForm& running) {
   const Surface& board = running.Form().kokuban().Image();
   const DeviceScale device{board.Scale()};
-  const auto rows = RunsOf(board.Image(), device.PixelCentre(22 + 9),
-                           PixelImage::ToPixel(kBlack), true);
+  const auto rows =
+      RunsOf(board.Image(), device.PixelCentre(22 + 9), PixelImage::ToPixel(kBlack), true);
   ASSERT_EQ(rows.size(), 5u);
   for (const auto& run : rows) EXPECT_EQ(run.length, device.Pen(1));
   const Surface& gamen = running.Form().gamen().Image();
@@ -87,7 +87,7 @@ TEST(Resolution, TheKeptImagesAreDrawnAtTheScreensRatioAndShownOneToOne) {
   RunningForm running;
   running.Toggle(running.Form().Check1());  // 方眼
   running.Toggle(running.Form().Check2());  // グラフ
-  running.Grab();  // what the screen shows: painted at the screen's ratio
+  running.Grab();                           // what the screen shows: painted at the screen's ratio
   Keep(running, "window");
   const double ratio = running.View().Widget().devicePixelRatioF();
   EXPECT_EQ(running.Form().kokuban().Image().Scale(), ratio);
@@ -163,8 +163,9 @@ TEST(Zoom, NeverOutgrowsTheScreenAndIsRememberedForTheNextStart) {
     EXPECT_GT(running.View().Zoom().Percent(), 100);
     // The largest step that fits: one more would not.
     if (running.View().Zoom().Percent() < 300) {
-      const double next = running.View().Zoom().Percent() == 150 ? 2 : 
-                          running.View().Zoom().Percent() == 200 ? 2.5 : 3;
+      const double next = running.View().Zoom().Percent() == 150   ? 2
+                          : running.View().Zoom().Percent() == 200 ? 2.5
+                                                                   : 3;
       const double now = form.Zoom();
       EXPECT_GT(form.frameGeometry().height() - form.height() + form.height() / now * next,
                 available.height());

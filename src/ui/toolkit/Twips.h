@@ -22,8 +22,6 @@ inline int ClientHeightPixels(double outerTwips) {
 }
 
 // A font size in points as pixels of its em: whole pixels, as the screen's fonts are made.
-inline int PointsToPixels(double points) {
-  return WholePixels(points * 96 / 72);
-}
+inline int PointsToPixels(double points) { return WholePixels(points * 96 / 72); }
 
 }  // namespace kansu

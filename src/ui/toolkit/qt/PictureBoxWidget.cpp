@@ -123,8 +123,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.scale(zoom_, zoom_);
-  const QRect area =
-      painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
+  const QRect area = painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
 
   // The sunken border: dark above and left, light below and right, two pixels deep.
   const int w = WholePixels(box_.Look().rect.width);

@@ -51,7 +51,7 @@ class PictureBoxWidget : public QWidget {
   QRect pendingDirty_;
   std::vector<std::unique_ptr<ObserverLink>> links_;
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
-  QRect paintedRing_;                         // where the focus ring was last shown
+  QRect paintedRing_;                        // where the focus ring was last shown
 };
 
 }  // namespace kansu

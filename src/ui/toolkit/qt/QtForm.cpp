@@ -27,9 +27,9 @@ void QtForm::ApplyZoom(double zoom) {
     if (designed.placed) {
       // Both edges scaled, so that controls that touch at 100 % still touch.
       const QRect& at = designed.place;
-      designed.widget->setGeometry(QRect(QPoint(scaled(at.left()), scaled(at.top())),
-                                         QPoint(scaled(at.right() + 1) - 1,
-                                                scaled(at.bottom() + 1) - 1)));
+      designed.widget->setGeometry(
+          QRect(QPoint(scaled(at.left()), scaled(at.top())),
+                QPoint(scaled(at.right() + 1) - 1, scaled(at.bottom() + 1) - 1)));
     }
     QFont font = designed.widget->font();
     if (designed.font.pixelSize() > 0) {

@@ -54,7 +54,7 @@ class WebForm {
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
-  double deviceScale_ = 1;  // what the kept images are drawn at
+  double deviceScale_ = 1;          // what the kept images are drawn at
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
 
