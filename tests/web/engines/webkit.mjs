@@ -1,5 +1,5 @@
 // WebKit: WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, over plain W3C WebDriver.
-// It needs an X server (the test runs under xvfb-run). This driver sends no touch (a finger's
+// It needs an X server (the test runs under scripts/lib/with-x-server). This driver sends no touch (a finger's
 // drag arrives as the mouse's) and reports no page errors: the test server puts a catcher of
 // them into every page, read back here.
 import { spawn } from 'node:child_process';
