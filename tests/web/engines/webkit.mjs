@@ -49,11 +49,14 @@ async function startDriver() {
 
 export async function launch() {
   const { driver, base } = await startDriver();
+  // A browser that cannot start (no X display) leaves the driver's answer hanging: the call
+  // then fails, saying which, long after any loaded machine would have answered.
   async function call(method, path, body) {
     const response = await fetch(base + path, {
       method, headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
-    });
+      signal: AbortSignal.timeout(120000),
+    }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: ${error.message}`); });
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${path}: ${answer.value?.message ?? response.status}`);
     return answer.value;
