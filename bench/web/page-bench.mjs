@@ -9,8 +9,9 @@
 // - pause: how late the automatic run's 250 ms pauses end (speed 50), the median over 20;
 // - idle: the processor time the browser's processes take over 10 s while the page sits
 //   ready and untouched, as a share of one core, beside the same browser showing a blank page;
-//   both measured from 5 s after the load, once the browser's own work after a load (the
-//   optimising compile of the WebAssembly, the service worker's install) is done.
+//   both measured from 20 s after the load, once the browser's own work after a load (the
+//   optimising compile of the WebAssembly, the service worker's install, and Firefox's own
+//   work after any load, which goes on some 15 s on a blank page as on this one) is done.
 //
 // Prints Markdown for bench/RESULTS.md.
 import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
@@ -24,7 +25,7 @@ const SITE = process.env.KANSU_SITE;
 const SINGLE = process.env.KANSU_PAGE;
 const LOADS = 5;
 const IDLE_MS = 10000;
-const SETTLE_MS = 5000;
+const SETTLE_MS = 20000;
 
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
 const median = (values) => {
@@ -182,7 +183,7 @@ async function main() {
   out('Pause: how late the automatic run\'s 250 ms pauses end, median of 20 (goal ≤ 2 ms). Idle: the');
   out('processor time of all the browser\'s processes over 10 s, as a share of one core, with the');
   out('page ready and untouched, and with the same browser on a blank text page (goal ≤ 0.5 %);');
-  out('from 5 s after the load, when the browser\'s own work after a load is done.');
+  out('from 20 s after the load, when the browser\'s own work after a load is done.');
   out();
   out('| engine | pause late by | idle page | blank page |');
   out('|---|---:|---:|---:|');
