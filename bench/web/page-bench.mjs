@@ -141,15 +141,15 @@ async function main() {
       const tab = await browser.open();
       const p = programIn(tab);
       // How late each 250 ms timer of the automatic run fires, seen by the page's own clock.
-      server.state.injected = `{
+      server.inject('/?pause', `{
         const real = window.setTimeout;
         window.kansuLate = [];
         window.setTimeout = (fn, ms, ...rest) => {
           const due = performance.now() + ms;
           return real(() => { if (ms >= 200) kansuLate.push(performance.now() - due); fn(...rest); }, ms);
         };
-      }`;
-      await p.load(server.origin + '/');
+      }`);
+      await p.load(server.origin + '/?pause');
       await p.type('Combo1', ' 50');
       await p.press('jidou');
       await p.waitFor(() => window.kansuLate.length >= 20);

@@ -2,6 +2,7 @@
 // of 250 ms after each step) and, inside the first pause, "終了" is clicked or the window is
 // closed. The program must end there with code 0, the run never resuming.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -30,14 +31,19 @@ int main(int argc, char** argv) {
 
   auto* start = static_cast<QPushButton*>(view.WidgetOf(form.jidou()));
   auto* end = static_cast<QPushButton*>(view.WidgetOf(form.end()));
+  auto* distance = static_cast<QLineEdit*>(view.WidgetOf(form.Text1()));
   QTimer::singleShot(0, start, [start] { start->click(); });
-  QTimer::singleShot(100, &view.Widget(), [&] {
-    if (byClosing) {
-      view.Widget().close();
-    } else {
-      end->click();
-    }
-  });
+  // The first step shows its distance and the pause after it begins; the click is queued so
+  // that it comes from inside that pause's event loop, whatever the machine's speed.
+  QObject::connect(distance, &QLineEdit::textChanged, &view.Widget(), [&] {
+    QTimer::singleShot(0, &view.Widget(), [&] {
+      if (byClosing) {
+        view.Widget().close();
+      } else {
+        end->click();
+      }
+    });
+  }, Qt::SingleShotConnection);
   const int code = application.exec();
   std::printf("px %g\n", form.State().px);
   return code;

@@ -78,17 +78,18 @@ for (const engine of chosenEngines()) {
     });
 
     // A browser that cannot run the program, and a start that fails, say so in Japanese.
-    for (const { name, setup, message } of [
+    for (const { name, address, setup, message } of [
       { name: 'without WebAssembly', message: /このブラウザーでは、このソフトを動かせません/,
-        setup: () => { server.state.injected = 'window.WebAssembly = undefined;'; } },
+        address: '/?no-webassembly',
+        setup: (at) => server.inject(at, 'window.WebAssembly = undefined;') },
       { name: 'when its font cannot be fetched', message: /ソフトを起動できませんでした/,
-        setup: () => { server.state.missing.add('.ttf'); } },
+        address: '/?no-font', setup: () => { server.state.missing.add('.ttf'); } },
     ]) {
       test(`says so on the page ${name}`, async () => {
-        setup();
+        setup(address);
         const tab = await browser.open();
         try {
-          await tab.goto(server.origin + '/');
+          await tab.goto(server.origin + address);
           await waitFor(tab, () => document.documentElement.dataset.kansu === 'failed');
           const shown = await tab.evaluate(() => document.getElementById('loading').innerText);
           assert.match(shown, message);

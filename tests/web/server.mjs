@@ -19,16 +19,19 @@ const CATCHER = '<script>window.kansuErrors = [];' +
 
 export async function startServer(site) {
   // held: paths answered only once their promise settles; missing: paths answered 404;
-  // injected: script put into pages before anything else of theirs, for the next page only.
+  // injected: scripts put into a page before anything else of it, by the address (path and
+  // query) it is asked for, once: only the test's own request gets one, never a service
+  // worker of an earlier test that fetches the page while it installs.
   // sent: the files answered in full, with their sizes.
   const state = { site, offline: false, requests: [], sent: [], held: new Map(),
-                  missing: new Set(), injected: '' };
+                  missing: new Set(), injected: new Map() };
   const server = createServer(async (request, response) => {
     if (state.offline) {
       request.socket.destroy();
       return;
     }
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    const address = new URL(request.url, 'http://localhost');
+    const path = normalize(decodeURIComponent(address.pathname));
     state.requests.push(path);
     const held = [...state.held].find(([suffix]) => path.endsWith(suffix));
     if (held) await held[1];
@@ -37,8 +40,9 @@ export async function startServer(site) {
       if ([...state.missing].some((suffix) => path.endsWith(suffix))) throw new Error('missing');
       let body = await readFile(file);
       if (extname(file) === '.html') {
-        const injected = state.injected ? `<script>${state.injected}</script>` : '';
-        state.injected = '';
+        const script = state.injected.get(address.pathname + address.search);
+        state.injected.delete(address.pathname + address.search);
+        const injected = script ? `<script>${script}</script>` : '';
         body = body.toString().replace('<head>', '<head>' + CATCHER + injected);
       }
       // As a plain static server answers: the browser may keep a copy and ask whether it changed.
@@ -64,6 +68,8 @@ export async function startServer(site) {
     origin: `http://127.0.0.1:${server.address().port}`,
     state,
     setSite(folder) { state.site = folder; },
+    // Puts the script into the page when it is next asked for at this address ('/?case=1').
+    inject(address, script) { state.injected.set(address, script); },
     // Holds back the answers to paths ending so until the returned function is called.
     hold(suffix) {
       let release;

@@ -1,5 +1,5 @@
 // WebKit: WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, over plain W3C WebDriver.
-// It needs an X server (the test runs under xvfb-run). This driver sends no touch (a finger's
+// It needs an X server (the test runs under scripts/lib/with-x-server). This driver sends no touch (a finger's
 // drag arrives as the mouse's) and reports no page errors: the test server puts a catcher of
 // them into every page, read back here.
 import { spawn } from 'node:child_process';
@@ -26,11 +26,29 @@ function freePort() {
   });
 }
 
+// The driver on a free port of its own. The port is free when asked for but may be taken by
+// a test started beside this one before the driver binds it: then the driver ends at once, and
+// is started again on another.
+async function startDriver() {
+  for (let starts = 1; ; ++starts) {
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+                         { stdio: ['ignore', 'ignore', 'inherit'] });
+    let ended = false;
+    driver.once('exit', () => { ended = true; });
+    const base = `http://127.0.0.1:${port}`;
+    // It listens a moment after it starts, later on a loaded machine.
+    while (!ended) {
+      const answer = await fetch(base + '/status').then((r) => r.json()).catch(() => null);
+      if (answer?.value?.ready !== undefined) return { driver, base };
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (starts === 5) throw new Error('WebKitWebDriver ended before it answered, five times');
+  }
+}
+
 export async function launch() {
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-                       { stdio: ['ignore', 'ignore', 'inherit'] });
-  const base = `http://127.0.0.1:${port}`;
+  const { driver, base } = await startDriver();
   async function call(method, path, body) {
     const response = await fetch(base + path, {
       method, headers: { 'Content-Type': 'application/json' },
@@ -39,16 +57,6 @@ export async function launch() {
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${path}: ${answer.value?.message ?? response.status}`);
     return answer.value;
-  }
-  // The driver listens a moment after it starts.
-  for (let tries = 0; ; ++tries) {
-    try {
-      await call('GET', '/status');
-      break;
-    } catch (error) {
-      if (tries > 200) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
   }
 
   return {
