@@ -56,7 +56,7 @@ class Spreader {
 
   void Run(const Seed seed) {
     const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
-    std::uint32_t* const marks = marks_ + row;
+    FloodFillScratch::Mark* const marks = marks_ + row;
     PixelImage::Pixel* const pixels = pixels_ + row;
     if (marks[seed.x] == visited_ || pixels[seed.x] == border_) return;
 
@@ -96,7 +96,7 @@ class Spreader {
   // Puts a seed at the start of each run of open pixels in row y from `from` to `to`.
   void Search(int y, int from, int to, int fromY, int fromLeft, int fromRight) {
     const std::size_t next = static_cast<std::size_t>(y) * width_;
-    const std::uint32_t* const nextMarks = marks_ + next;
+    const FloodFillScratch::Mark* const nextMarks = marks_ + next;
     const PixelImage::Pixel* const nextPixels = pixels_ + next;
     bool inRun = false;
     for (int px = from; px <= to; ++px) {
@@ -109,8 +109,8 @@ class Spreader {
   int width_;
   int height_;
   PixelImage::Pixel* pixels_;
-  std::uint32_t* marks_;
-  std::uint32_t visited_;
+  FloodFillScratch::Mark* marks_;
+  FloodFillScratch::Mark visited_;
   PixelImage::Pixel border_;
   PixelImage::Pixel fill_;
   FloodFillScratch& scratch_;
