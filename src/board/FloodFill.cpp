@@ -36,7 +36,7 @@ class Spreader {
   bool Open(std::size_t i) const { return marks_[i] != visited_ && pixels_[i] != border_; }
 
   void From(int x, int y) {
-    seeds_.push_back({x, y});
+    seeds_.push_back({x, y, y, 0, -1});
     while (!seeds_.empty()) {
       const Seed seed = seeds_.back();
       seeds_.pop_back();
@@ -47,13 +47,16 @@ class Spreader {
   PixelRect Changed() const { return changed_; }
 
  private:
+  // A seed found along the run [fromLeft, fromRight] of row fromY: that part of row fromY is
+  // visited already, so the seed's own run need not search it again.
   struct Seed {
     int x, y;
+    int fromY, fromLeft, fromRight;
   };
 
   void Run(const Seed seed) {
     const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
-    std::uint32_t* const marks = marks_ + row;
+    FloodFillScratch::Mark* const marks = marks_ + row;
     PixelImage::Pixel* const pixels = pixels_ + row;
     if (marks[seed.x] == visited_ || pixels[seed.x] == border_) return;
 
@@ -81,23 +84,33 @@ class Spreader {
 
     for (const int neighbour : {seed.y - 1, seed.y + 1}) {
       if (neighbour < 0 || neighbour >= height_) continue;
-      const std::size_t next = static_cast<std::size_t>(neighbour) * width_;
-      const std::uint32_t* const nextMarks = marks_ + next;
-      const PixelImage::Pixel* const nextPixels = pixels_ + next;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool isOpen = nextMarks[px] != visited_ && nextPixels[px] != border_;
-        if (isOpen && !inRun) seeds_.push_back({px, neighbour});
-        inRun = isOpen;
+      if (neighbour == seed.fromY) {
+        Search(neighbour, left, std::min(right, seed.fromLeft - 1), seed.y, left, right);
+        Search(neighbour, std::max(left, seed.fromRight + 1), right, seed.y, left, right);
+      } else {
+        Search(neighbour, left, right, seed.y, left, right);
       }
+    }
+  }
+
+  // Puts a seed at the start of each run of open pixels in row y from `from` to `to`.
+  void Search(int y, int from, int to, int fromY, int fromLeft, int fromRight) {
+    const std::size_t next = static_cast<std::size_t>(y) * width_;
+    const FloodFillScratch::Mark* const nextMarks = marks_ + next;
+    const PixelImage::Pixel* const nextPixels = pixels_ + next;
+    bool inRun = false;
+    for (int px = from; px <= to; ++px) {
+      const bool isOpen = nextMarks[px] != visited_ && nextPixels[px] != border_;
+      if (isOpen && !inRun) seeds_.push_back({px, y, fromY, fromLeft, fromRight});
+      inRun = isOpen;
     }
   }
 
   int width_;
   int height_;
   PixelImage::Pixel* pixels_;
-  std::uint32_t* marks_;
-  std::uint32_t visited_;
+  FloodFillScratch::Mark* marks_;
+  FloodFillScratch::Mark visited_;
   PixelImage::Pixel border_;
   PixelImage::Pixel fill_;
   FloodFillScratch& scratch_;

@@ -15,16 +15,19 @@ class FloodFillScratch {
  public:
   // Starts a new fill over an image of `pixels` pixels; afterwards nothing counts as visited.
   void Begin(std::size_t pixels);
-  std::uint32_t* Marks() { return marks_.data(); }
-  const std::uint32_t* Marks() const { return marks_.data(); }
-  std::uint32_t Generation() const { return generation_; }
+  using Mark = std::uint8_t;
+  Mark* Marks() { return marks_.data(); }
+  const Mark* Marks() const { return marks_.data(); }
+  Mark Generation() const { return generation_; }
   bool Visited(std::size_t pixel) const { return marks_[pixel] == generation_; }
   // The rows and columns the last fill visited.
   PixelRect visitedBounds{};
 
  private:
-  std::vector<std::uint32_t> marks_;  // a pixel is visited when its mark is this generation
-  std::uint32_t generation_ = 0;
+  // A pixel is visited when its mark is this generation. A byte a pixel keeps the walk's
+  // memory traffic small; the marks are cleared once every 255 fills.
+  std::vector<Mark> marks_;
+  Mark generation_ = 0;
 };
 
 // The border-bounded flood fill: paints `fill` over every pixel reached from (x, y) by

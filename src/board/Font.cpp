@@ -161,7 +161,9 @@ int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
 PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
                      PixelImage::Pixel pixel, int boldStrike) const {
   if (!(emPixels > 0) || emPixels > 4096) return {};
-  PixelRect changed{};
+  // The bounds of the pixels that changed, as plain numbers: a glyph has many pixels.
+  int changedLeft = image.Width(), changedTop = image.Height(), changedRight = 0,
+      changedBottom = 0;
   const int baseline = y + Ascent(emPixels);
   int pen = x;
   for (const char32_t c : DecodeUtf8(utf8)) {
@@ -179,7 +181,10 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
         for (int px = area.left; px < area.right; ++px) {
           // Only what really changes counts: a reprint in the same place changes nothing.
           if (row[px - left] >= kCoverageThreshold && image.Change(px, py, pixel)) {
-            changed = changed.United(PixelRect{px, py, px + 1, py + 1});
+            changedLeft = std::min(changedLeft, px);
+            changedRight = std::max(changedRight, px + 1);
+            changedTop = std::min(changedTop, py);
+            changedBottom = std::max(changedBottom, py + 1);
           }
         }
       }
@@ -188,7 +193,8 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
     // Past the right edge nothing more can show; stop rather than walk a huge text.
     if (pen > image.Width() + 64) break;
   }
-  return changed;
+  if (changedLeft >= changedRight) return {};
+  return {changedLeft, changedTop, changedRight, changedBottom};
 }
 
 std::vector<char32_t> DecodeUtf8(std::string_view utf8) {

@@ -65,14 +65,18 @@ class PixelImage {
     int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     for (int y = rect.top; y < rect.bottom; ++y) {
       Pixel* row = &pixels_[Index(0, y)];
-      for (int x = rect.left; x < rect.right; ++x) {
-        if (row[x] == pixel) continue;
-        row[x] = pixel;
-        left = std::min(left, x);
-        right = std::max(right, x + 1);
-        top = std::min(top, y);
-        bottom = y + 1;
-      }
+      // Mostly the rectangle is already of that colour (a grid drawn again); only a row that
+      // differs is searched for its first and last different pixel and filled between them.
+      int first = rect.left;
+      while (first < rect.right && row[first] == pixel) ++first;
+      if (first == rect.right) continue;
+      int last = rect.right - 1;
+      while (row[last] == pixel) --last;
+      std::fill(row + first, row + last + 1, pixel);
+      left = std::min(left, first);
+      right = std::max(right, last + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
     }
     return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
   }

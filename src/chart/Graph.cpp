@@ -1,5 +1,8 @@
 #include "chart/Graph.h"
 
+#include <array>
+#include <string>
+
 #include "board/Colour.h"
 #include "model/AreaTable.h"
 #include "model/BoardGeometry.h"
@@ -81,18 +84,29 @@ void DrawGraphAxes(Surface& gamen, std::int16_t mode) {
 
   gamen.SetForeColor(kLabelColour);
   // The labels are the numbers' texts with the blank of the sign place; unlike a printed
-  // number they have no blank after them.
+  // number they have no blank after them. They are whole numbers, the same at every step:
+  // formatted once.
+  static const auto xLabels = [] {
+    std::array<std::string, kLastXLabel + 1> texts;
+    for (int i = 1; i <= kLastXLabel; ++i) texts[i] = NumberText(i);
+    return texts;
+  }();
+  static const auto yLabels = [] {
+    std::array<std::string, kLastYLabelRow + 1> texts;
+    for (int i = 1; i <= kLastYLabelRow; ++i) texts[i] = NumberText(kCm2PerGridRow * i);
+    return texts;
+  }();
   for (int i = 1; i <= kLastXLabel; ++i) {
     const double left = kGraphOriginX + kGraphPixelsPerCm * i - kXLabelLeftOfLine -
                         (i >= 10 ? kTwoDigitXLabelShift : 0);
-    PrintAt(gamen, left, kXLabelTop, NumberText(i));
+    PrintAt(gamen, left, kXLabelTop, xLabels[i]);
   }
   PrintAt(gamen, kXUnitLeft, kXLabelTop, "(cm)");
   PrintAt(gamen, kOriginLabelLeft, kXLabelTop, "0");
   for (int i = 1; i <= kLastYLabelRow; ++i) {
     const double left = kYLabelLeft + (i <= kOneDigitYLabelRows ? kOneDigitYLabelIndent : 0);
     const double top = kGraphOriginY - kGridRowPixels * i - kYLabelAboveLine;
-    PrintAt(gamen, left, top, NumberText(kCm2PerGridRow * i));
+    PrintAt(gamen, left, top, yLabels[i]);
   }
   PrintAt(gamen, kYUnitLeft, kYUnitTop, "(cm  )");
   PrintAt(gamen, kSquareLeft, kSquareTop, "2");

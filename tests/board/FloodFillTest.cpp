@@ -99,5 +99,23 @@ TEST_F(FloodFillToBorderTest, WalksAWindingRegionOfAMillionPixels) {
   EXPECT_EQ(PixelsOf(image, kBack), 0);
 }
 
+// The scratch's marks count fills in a small number that wraps: a fill after the wrap must
+// not take an earlier fill's marks for its own. Inside and outside of the square are filled in
+// turn, over and over, each fill changing its whole side.
+TEST_F(FloodFillToBorderTest, AScratchUsedForManyFillsStillFillsEachWhole) {
+  PixelImage image = ImageWithSquare(1);
+  const PixelImage::Pixel colours[] = {PixelImage::ToPixel(kFill), PixelImage::ToPixel(kBack)};
+  for (int fill = 0; fill < 600; ++fill) {
+    const bool inside = fill % 4 < 2;
+    const PixelImage::Pixel colour = colours[fill % 2];
+    const PixelRect changed = inside
+                                  ? FloodFillToBorder(image, 20, 20, kBorder, colour, scratch_)
+                                  : FloodFillToBorder(image, 2, 2, kBorder, colour, scratch_);
+    ASSERT_FALSE(changed.Empty()) << "fill " << fill;
+    ASSERT_EQ(image.At(inside ? 11 : 0, inside ? 11 : 0), colour) << "fill " << fill;
+    ASSERT_EQ(image.At(inside ? 29 : 49, inside ? 29 : 39), colour) << "fill " << fill;
+  }
+}
+
 }  // namespace
 }  // namespace kansu

@@ -39,7 +39,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(event->region());
   painter.fillRect(rect(), ToQColor(window_.Look().backColour));
   painter.scale(zoom_, zoom_);
-  const QRect area = painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
+  const QRegion area = LogicalArea(painter, *event);
   PaintLightweights(painter, window_.Children(), QPoint(0, 0), area);
 }
 

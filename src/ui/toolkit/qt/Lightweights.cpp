@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "ui/toolkit/LineControl.h"
@@ -27,15 +28,24 @@ const QFont& CachedFont(const FontSpec& wanted) {
   return found->second;
 }
 
+// The caches of captions are keyed by the caption's text and font; a look-up (at every paint,
+// for every label) compares the caption where it stands, with no copy of it.
+template <typename Value>
+using CaptionCache = std::map<std::tuple<std::string, double, bool>, Value, std::less<>>;
+
+std::tuple<std::string_view, double, bool> CaptionKey(const Label::Design& look) {
+  return {look.caption, look.font.points, look.font.bold};
+}
+
 QSize CaptionSize(const Label::Design& look) {
-  static std::map<std::tuple<std::string, double, bool>, QSize> sizes;
-  const auto key = std::make_tuple(look.caption, look.font.points, look.font.bold);
-  auto found = sizes.find(key);
+  static CaptionCache<QSize> sizes;
+  auto found = sizes.find(CaptionKey(look));
   if (found == sizes.end()) {
     const QFontMetrics metrics(CachedFont(look.font));
     found = sizes
-                .emplace(key, QSize(metrics.horizontalAdvance(ToQString(look.caption)),
-                                    metrics.height()))
+                .emplace(std::make_tuple(look.caption, look.font.points, look.font.bold),
+                         QSize(metrics.horizontalAdvance(ToQString(look.caption)),
+                               metrics.height()))
                 .first;
   }
   return found->second;
@@ -43,14 +53,16 @@ QSize CaptionSize(const Label::Design& look) {
 
 // The caption laid out once: shaping Japanese text is the dearest part of painting a label.
 const QStaticText& CaptionText(const Label::Design& look) {
-  static std::map<std::tuple<std::string, double, bool>, QStaticText> texts;
-  const auto key = std::make_tuple(look.caption, look.font.points, look.font.bold);
-  auto found = texts.find(key);
+  static CaptionCache<QStaticText> texts;
+  auto found = texts.find(CaptionKey(look));
   if (found == texts.end()) {
     QStaticText text(ToQString(look.caption));
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), CachedFont(look.font));
-    found = texts.emplace(key, std::move(text)).first;
+    found = texts
+                .emplace(std::make_tuple(look.caption, look.font.points, look.font.bold),
+                         std::move(text))
+                .first;
   }
   return found->second;
 }
@@ -118,8 +130,15 @@ QRect LightweightRect(const Control& control) {
   }
 }
 
+QRegion LogicalArea(const QPainter& painter, const QPaintEvent& event) {
+  const QTransform back = painter.transform().inverted();
+  QRegion area;
+  for (const QRect& rect : event.region()) area += back.mapRect(rect).adjusted(-1, -1, 1, 1);
+  return area;
+}
+
 void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin,
-                       const QRect& area) {
+                       const QRegion& area) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   // Created first means on top, so paint from the last one back.
   for (auto it = children.rbegin(); it != children.rend(); ++it) {

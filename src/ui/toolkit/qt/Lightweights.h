@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPainter>
+#include <QPaintEvent>
 #include <QRect>
+#include <QRegion>
 #include <vector>
 
 #include "ui/toolkit/Control.h"
@@ -24,9 +26,13 @@ QRect ShapeCircleRect(const Shape& shape);
 // label and for any other kind of control.
 QRect LightweightRect(const Control& control);
 
+// The region a paint event repaints, in the painter's own coordinates (before its zoom), each
+// rectangle one pixel larger all round for the smoothed edges of a zoomed paint.
+QRegion LogicalArea(const QPainter& painter, const QPaintEvent& event);
+
 // Paints those of the lightweight controls among `children` that reach into `area`, the one
 // created first on top, with the container's pixel (0, 0) at `origin`.
 void PaintLightweights(QPainter& painter, const std::vector<Control*>& children, QPoint origin,
-                       const QRect& area);
+                       const QRegion& area);
 
 }  // namespace kansu

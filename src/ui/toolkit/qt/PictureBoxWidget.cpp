@@ -123,12 +123,19 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.scale(zoom_, zoom_);
-  const QRect area = painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
+  const QRegion area = LogicalArea(painter, *event);
 
-  // The sunken border: dark above and left, light below and right, two pixels deep.
+  // The sunken border: dark above and left, light below and right, two pixels deep, on white.
+  // The kept image is opaque and covers its rectangle, so the white goes only where the image
+  // does not surely cover (one pixel is left at its edges, which a zoom may not cover whole).
   const int w = WholePixels(box_.Look().rect.width);
   const int h = WholePixels(box_.Look().rect.height);
-  painter.fillRect(0, 0, w, h, QColor(0xFF, 0xFF, 0xFF));
+  const QRect covered = QRect(kBorder, kBorder, box_.Image().Width(), box_.Image().Height())
+                            .adjusted(1, 1, -1, -1)
+                            .intersected(QRect(0, 0, w, h));
+  for (const QRect& white : QRegion(0, 0, w, h).subtracted(QRegion(covered))) {
+    painter.fillRect(white, QColor(0xFF, 0xFF, 0xFF));
+  }
   painter.fillRect(0, 0, w - 1, 1, QColor(0x80, 0x80, 0x80));
   painter.fillRect(0, 0, 1, h - 1, QColor(0x80, 0x80, 0x80));
   painter.fillRect(1, 1, w - 3, 1, QColor(0x40, 0x40, 0x40));
