@@ -67,16 +67,14 @@ class Spreader {
       ++right;
     }
 
-    int firstChanged = right + 1;
-    int lastChanged = left - 1;
-    for (int px = left; px <= right; ++px) {
-      marks[px] = visited_;
-      if (pixels[px] == fill_) continue;
-      pixels[px] = fill_;
-      if (firstChanged > px) firstChanged = px;
-      lastChanged = px;
-    }
-    if (firstChanged <= lastChanged) {
+    std::fill(marks + left, marks + right + 1, visited_);
+    // Only the stretch from the first to the last pixel not yet of the fill colour changes.
+    int firstChanged = left;
+    while (firstChanged <= right && pixels[firstChanged] == fill_) ++firstChanged;
+    if (firstChanged <= right) {
+      int lastChanged = right;
+      while (pixels[lastChanged] == fill_) --lastChanged;
+      std::fill(pixels + firstChanged, pixels + lastChanged + 1, fill_);
       changed_ = changed_.United(PixelRect{firstChanged, seed.y, lastChanged + 1, seed.y + 1});
     }
     scratch_.visitedBounds =

@@ -63,6 +63,17 @@ class PixelImage {
   PixelRect FillRect(PixelRect rect, Pixel pixel) {
     rect = rect.Intersected(Bounds());
     int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
+    if (rect.right - rect.left == 1) {
+      // One column, as an upright line of the grid is: one pixel a row.
+      Pixel* at = pixels_.data() + Index(rect.left, rect.top);
+      for (int y = rect.top; y < rect.bottom; ++y, at += width_) {
+        if (*at == pixel) continue;
+        *at = pixel;
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+      return top < bottom ? PixelRect{rect.left, top, rect.right, bottom} : PixelRect{};
+    }
     for (int y = rect.top; y < rect.bottom; ++y) {
       Pixel* row = &pixels_[Index(0, y)];
       // Mostly the rectangle is already of that colour (a grid drawn again); only a row that
