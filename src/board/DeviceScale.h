@@ -22,14 +22,15 @@ struct DeviceScale {
   }
 
   // The device coordinate whose nearest whole pixel is the path point of a pen of `logical`
-  // (on the picture) and `device` (on the image) pixels. The logical pen covers the pixels
-  // from its path point less half its width; the device pen starts at the device pixel edge
-  // nearest to that edge scaled, so that pens of different widths on one line (the grid's
-  // column under side AB) begin together.
+  // (on the picture) and `device` (on the image) pixels. The logical pen covers `logical`
+  // pixels from its path point less half its width, so a 1-pixel and a 2-pixel pen on one
+  // line end on the same pixel edge: a grid line lies wholly under side AB or a piece's
+  // outline drawn on it. The device pen ends at the device pixel edge nearest to that edge
+  // scaled, so that at every scale the thinner pen stays hidden under the wider one.
   double Path(double coordinate, int logical, int device) const {
     if (scale == 1) return coordinate;
-    const double leftEdge = std::floor((coordinate - logical / 2) * scale + 0.5);
-    return leftEdge + device / 2;
+    const double endEdge = std::floor((coordinate - logical / 2 + logical) * scale + 0.5);
+    return endEdge - device + device / 2;
   }
 
   // The device pixel at the middle of logical pixel `pixel`.

@@ -50,16 +50,17 @@ TEST_P(ScaledFigure, EveryGridLineIsThereAndAllAreEquallyWide) {
   ASSERT_EQ(rows.size(), 5u);
   for (const auto& run : rows) EXPECT_EQ(run.length, thin) << "row at " << run.start;
 
-  // Along a row between two grid rows: the 31 columns but the one under AB (where the wider
-  // pen of AB is rounded up, a sliver of that column may show beside it).
+  // Along a row between two grid rows: the 31 columns but the one under AB, which lies wholly
+  // under AB's wider pen as it does at scale 1 (no sliver of it beside AB).
   const int between = device.PixelCentre(180 + 9);
   const auto ab = RunsOf(board.Image(), between, Px(kWhite), false);
   ASSERT_EQ(ab.size(), 1u);
   EXPECT_EQ(ab[0].length, device.Pen(2));
-  auto columns = RunsOf(board.Image(), between, Px(kBlack), false);
-  std::erase_if(columns, [&](const test::Run& run) {
-    return run.start == ab[0].start + ab[0].length || run.start + run.length == ab[0].start;
-  });
+  const auto columns = RunsOf(board.Image(), between, Px(kBlack), false);
+  for (const auto& run : columns) {
+    EXPECT_NE(run.start, ab[0].start + ab[0].length) << "a sliver of the grid right of AB";
+    EXPECT_NE(run.start + run.length, ab[0].start) << "a sliver of the grid left of AB";
+  }
   ASSERT_EQ(columns.size(), 30u);
   for (const auto& run : columns) EXPECT_EQ(run.length, thin) << "column at " << run.start;
 }
