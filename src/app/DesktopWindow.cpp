@@ -4,11 +4,12 @@
 #include <QStyleFactory>
 
 #include "ui/toolkit/qt/QtLook.h"
+#include "ui/toolkit/qt/ZoomedStyle.h"
 
 namespace kansu {
 
 void SetUpApplicationLook() {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new ZoomedStyle(QStyleFactory::create("Fusion")));
   InstallFontSubstitutes();
 }
 

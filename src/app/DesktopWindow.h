@@ -9,8 +9,9 @@
 
 namespace kansu {
 
-// The application's look: the Fusion style, and "ＭＳ Ｐゴシック" resolving to the installed
-// stand-ins. Call once, after the application object exists.
+// The application's look: the Fusion style, its check boxes grown with the window's zoom, and
+// "ＭＳ Ｐゴシック" resolving to the installed stand-ins. Call once, after the application
+// object exists.
 void SetUpApplicationLook();
 
 // The window as the program starts it: the form with the font it prints with, the widgets

@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "RunningForm.h"
 #include "Scales.h"
@@ -83,6 +85,24 @@ void ExpectShownOneToOne(RunningForm& running, PictureBox& box) {
   EXPECT_GT(best, 0.6) << box.Name() << " at device scale " << box.Image().Scale();
 }
 
+// How wide a check box's box is on screen: the first stretch of pixels, along the middle of
+// the widget, that are not of the colour it stands on (the commonest along that row; at a
+// fractional ratio the widget's outer pixels are blended with what lies beyond it).
+int BoxWidth(QWidget* checkBox) {
+  const QImage shown = checkBox->grab().toImage();
+  const int y = shown.height() / 2;
+  std::map<QRgb, int> counts;
+  for (int x = 0; x < shown.width(); ++x) ++counts[shown.pixel(x, y)];
+  const QRgb back = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                    })->first;
+  int x = 1;
+  while (x < shown.width() && shown.pixel(x, y) == back) ++x;
+  const int left = x;
+  while (x < shown.width() && shown.pixel(x, y) != back) ++x;
+  return x - left;
+}
+
 TEST(Resolution, TheKeptImagesAreDrawnAtTheScreensRatioAndShownOneToOne) {
   RunningForm running;
   running.Toggle(running.Form().Check1());  // 方眼
@@ -104,6 +124,8 @@ TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {
   const QSize windowAtOne = form.size();
   const QRect buttonAtOne = susumu->geometry();
   const int fontAtOne = susumu->font().pixelSize();
+  QWidget* grid = running.WidgetOf(running.Form().Check1());
+  const int boxAtOne = BoxWidth(grid);
   const QImage lookAtOne = running.Grab();
 
   ZoomKey(running, Qt::Key_Plus);
@@ -114,6 +136,8 @@ TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {
   EXPECT_NEAR(susumu->width(), buttonAtOne.width() * 1.5, 1);
   EXPECT_EQ(susumu->font().pixelSize(), std::lround(fontAtOne * 1.5));
   EXPECT_EQ(running.Form().kokuban().Image().Scale(), form.devicePixelRatioF() * 1.5);
+  // The check box's box grows with its caption.
+  EXPECT_NEAR(BoxWidth(grid), boxAtOne * 1.5, 2);
 
   // The pupil's mouse still lands where the window shows things: a piece dragged at 150 %.
   running.Compose({PieceKind::Square, PieceKind::None, PieceKind::None});

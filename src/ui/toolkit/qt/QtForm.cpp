@@ -38,7 +38,11 @@ void QtForm::ApplyZoom(double zoom) {
       font.setPointSizeF(designed.font.pointSizeF() * zoom);
     }
     designed.widget->setFont(font);
-    if (auto* box = dynamic_cast<PictureBoxWidget*>(designed.widget)) box->SetZoom(zoom);
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(designed.widget)) {
+      box->SetZoom(zoom);
+    } else if (designed.placed) {
+      ZoomWindowedControl(*designed.widget, zoom);
+    }
   }
   form_->SetZoom(zoom);
 }

@@ -10,6 +10,7 @@
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/qt/QtLook.h"
+#include "ui/toolkit/qt/ZoomedStyle.h"
 
 namespace kansu {
 
@@ -26,14 +27,40 @@ void Link(QWidget* widget, Control& control, std::function<void()> changed) {
   QObject::connect(widget, &QObject::destroyed, [link] { delete link; });
 }
 
-QString ColourName(Colour colour) { return ToQColor(colour).name(); }
-
 // The ring of the control that has the keyboard focus: dark blue, which stands out at least
 // 3 : 1 against the window's pale green, every button's light face and a text field's white;
-// on a dark back (the small check box on the board) white instead.
-constexpr const char* kFocusRing = "3px solid #0000c0";
+// on a dark back (the small check box on the board) white instead. Its widths are at 100 %.
 const QColor kFocusRingDark(0x00, 0x00, 0xC0);
+constexpr int kButtonRingWidth = 3;
 constexpr int kFocusRingWidth = 2;
+
+// A length of a style sheet at the zoom.
+QString SheetPixels(int pixels, double zoom) {
+  return QString("%1px").arg(ZoomedPixels(pixels, zoom));
+}
+
+// A graphical button: the face flat in exactly its back colour (a border rule keeps the style
+// from painting its own gradient).
+QString ButtonSheet(const QColor& face, double zoom) {
+  return QString(
+             "QPushButton { background-color: %1; color: black;"
+             " border: %2 solid #404040; }"
+             "QPushButton:pressed { border: %3 inset #404040; }"
+             "QPushButton:disabled { color: #808080; }"
+             "QPushButton:focus { border: %4 solid %5; }")
+      .arg(face.name(), SheetPixels(1, zoom), SheetPixels(2, zoom),
+           SheetPixels(kButtonRingWidth, zoom), kFocusRingDark.name());
+}
+
+// The box is 41 pixels wide at 100 %: a thin frame and a narrow arrow leave the field room for
+// three digits ("100" and "200" must not both show as "00").
+QString ComboBoxSheet(double zoom) {
+  return QString("QComboBox { padding: 0px 0px 0px %1; } QComboBox::drop-down { width: %2; }")
+      .arg(SheetPixels(1, zoom), SheetPixels(11, zoom));
+}
+
+// Where a button keeps its face colour, for its style sheet at another zoom.
+constexpr const char* kFaceProperty = "kansuFace";
 
 // A check box or a text field that rings itself while it has the keyboard focus, inside its
 // own edge, over what the style painted. (A check box is given the focus only by Tab.)
@@ -48,10 +75,12 @@ class Ringed : public Base {
     Base::paintEvent(event);
     if (!this->hasFocus()) return;
     QPainter painter(this);
-    QPen pen(ringColour_, kFocusRingWidth);
+    const int width = ZoomedPixels(kFocusRingWidth, WidgetZoom(this));
+    QPen pen(ringColour_, width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawRect(QRectF(this->rect()).adjusted(1, 1, -1, -1));
+    const double inset = width / 2.0;  // the pen runs along the inside of the widget's edge
+    painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
   }
   void focusInEvent(QFocusEvent* event) override {
     Base::focusInEvent(event);
@@ -77,14 +106,9 @@ QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* paren
   widget->setObjectName(QString::fromStdString(button.Name()));
   widget->setGeometry(Place(button.Look().rect, origin));
   widget->setFont(ControlFont(button.Look().font));
-  // A graphical button: the face flat in exactly its back colour (a border rule keeps the
-  // style from painting its own gradient).
-  widget->setStyleSheet(QString("QPushButton { background-color: %1; color: black;"
-                                " border: 1px solid #404040; }"
-                                "QPushButton:pressed { border: 2px inset #404040; }"
-                                "QPushButton:disabled { color: #808080; }"
-                                "QPushButton:focus { border: %2; }")
-                            .arg(ColourName(button.Look().backColour), kFocusRing));
+  const QColor face = ToQColor(button.Look().backColour);
+  widget->setProperty(kFaceProperty, face);
+  widget->setStyleSheet(ButtonSheet(face, 1));
   // Only Tab gives a button the focus, so its ring shows where the keyboard is and never
   // follows the mouse.
   widget->setFocusPolicy(Qt::TabFocus);
@@ -135,10 +159,7 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
   // list still offers its items.
   widget->setCompleter(nullptr);
-  // The box is 41 pixels wide: a thin frame and a narrow arrow leave the field room for three
-  // digits ("100" and "200" must not both show as "00").
-  widget->setStyleSheet(
-      "QComboBox { padding: 0px 0px 0px 1px; } QComboBox::drop-down { width: 11px; }");
+  widget->setStyleSheet(ComboBoxSheet(1));
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
   widget->setEditText(ToQString(combo.Text()));
   widget->setFont(ControlFont(combo.Look().font));
@@ -162,6 +183,16 @@ QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
                    [&text](const QString& typed) { text.UserEdited(typed.toStdString()); });
   Link(widget, text, [widget, &text] { widget->setText(ToQString(text.Text())); });
   return widget;
+}
+
+void ZoomWindowedControl(QWidget& widget, double zoom) {
+  SetWidgetZoom(widget, zoom);
+  if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    button->setStyleSheet(ButtonSheet(button->property(kFaceProperty).value<QColor>(), zoom));
+  } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+    combo->setStyleSheet(ComboBoxSheet(zoom));
+  }
+  widget.update();
 }
 
 }  // namespace kansu

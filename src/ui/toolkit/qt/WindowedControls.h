@@ -18,4 +18,9 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
 QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin);
 QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin);
 
+// What the window's zoom (1 = 100 %) changes in one of those widgets beside its place and
+// font: the sizes its style draws of its own (a check box's box, the combo box's arrow, the
+// buttons' borders, the focus rings).
+void ZoomWindowedControl(QWidget& widget, double zoom);
+
 }  // namespace kansu

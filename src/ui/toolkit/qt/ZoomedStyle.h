@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QWidget;
+
+namespace kansu {
+
+// The window's zoom as each widget knows it (1 = 100 %), for what the style draws at a size of
+// its own rather than the control's: the check box's box, the focus ring, a border's width.
+void SetWidgetZoom(QWidget& widget, double zoom);
+double WidgetZoom(const QWidget* widget);
+
+// A pixel size at the widget's zoom, rounded, never below one pixel.
+int ZoomedPixels(int pixels, double zoom);
+
+// The application's style (Fusion beneath) with the check box's indicator grown with the
+// zoom of the widget it is drawn for, so that at 200 % the box and its tick are twice the
+// size, as the caption beside them is. At 100 % every metric is the style's own.
+class ZoomedStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace kansu
