@@ -149,9 +149,20 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // Its device pixels land one to one on the screen's.
   kept.setDevicePixelRatio(box_.Image().Scale());
   const QPoint origin(kBorder, kBorder);
-  painter.setClipRect(QRect(origin, QSize(box_.Image().Width(), box_.Image().Height())),
-                      Qt::IntersectClip);
-  painter.drawImage(origin, kept);
+  const QRectF imageArea(origin, QSizeF(box_.Image().Width(), box_.Image().Height()));
+  // The image a rectangle of the repainted region at a time: clipped to one rectangle, Qt
+  // copies (or scales) its rows straight into the window, where a clip of several rectangles
+  // makes it blend the image span by span, handing the spans to its thread pool and waiting
+  // for them, which costs more than the copy itself.
+  painter.save();
+  for (const QRect& rect : event->region()) {
+    const QRectF logical(rect.x() / zoom_, rect.y() / zoom_, rect.width() / zoom_,
+                         rect.height() / zoom_);
+    painter.setClipRect(logical.intersected(imageArea), Qt::ReplaceClip);
+    painter.drawImage(origin, kept);
+  }
+  painter.restore();
+  painter.setClipRect(imageArea, Qt::IntersectClip);
   PaintLightweights(painter, box_.Children(), origin, area);
 
   paintedRing_ = hasFocus() ? FocusRingRect() : QRect();
