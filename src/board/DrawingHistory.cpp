@@ -72,7 +72,16 @@ int DrawingHistory::NewSlot() {
   return at;
 }
 
-void DrawingHistory::Add(DrawOp op) {
+DrawingHistory::Earlier DrawingHistory::LatestOfShape(const DrawOp& op) const {
+  if (!op.Paints()) return {};
+  const auto latest = latestOfShape_.find(ShapeHash(op));
+  if (latest == latestOfShape_.end()) return {};
+  const Slot& earlier = slots_[latest->second];
+  if (!earlier.kept || !earlier.op.SameShape(op)) return {};
+  return {earlier.order, earlier.op.pixel == op.pixel, earlier.reach};
+}
+
+void DrawingHistory::Add(DrawOp op, PixelRect reach) {
   const std::uint64_t order = nextOrder_++;
   int at = -1;
   if (op.Paints()) {
@@ -91,6 +100,7 @@ void DrawingHistory::Add(DrawOp op) {
   }
   Slot& slot = slots_[at];
   slot.op = std::move(op);
+  slot.reach = reach;
   slot.order = order;
   slot.kept = true;
   slot.previous = last_;

@@ -45,7 +45,8 @@ struct DrawOp {
 class DrawingHistory {
  public:
   void Clear(Colour background);
-  void Add(DrawOp op);
+  // `reach` is what the surface found the operation can paint, kept for a later copy of it.
+  void Add(DrawOp op, PixelRect reach = {});
 
   Colour Background() const { return background_; }
   // The operations kept, in drawing order.
@@ -54,12 +55,24 @@ class DrawingHistory {
     for (int at = first_; at >= 0; at = slots_[at].next) visit(slots_[at].op);
   }
   std::size_t Size() const { return size_; }
+  // The place in the drawing order the next operation added will take; orders only grow, a
+  // Clear included.
+  std::uint64_t NextOrder() const { return nextOrder_; }
+  // The latest kept operation that paints the same pixels as `op`: where in the drawing order
+  // it was drawn (0 when none is kept), whether in the same colour, and its reach.
+  struct Earlier {
+    std::uint64_t order = 0;
+    bool sameColour = false;
+    PixelRect reach{};
+  };
+  Earlier LatestOfShape(const DrawOp& op) const;
 
  private:
   // The operations in drawing order, linked through slots that are reused once dropped, so
   // that dropping an earlier copy costs nothing and no index ever moves.
   struct Slot {
     DrawOp op;
+    PixelRect reach{};
     std::uint64_t order = 0;  // when it was drawn: larger is later
     int previous = -1, next = -1;
     bool kept = false;

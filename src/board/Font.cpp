@@ -158,12 +158,28 @@ int Font::TextWidth(std::string_view utf8, double emPixels, bool bold) const {
   return width + (bold && width > 0 ? 1 : 0);
 }
 
+PixelRect Font::InkBounds(std::string_view utf8, double emPixels, int boldStrike) const {
+  if (!(emPixels > 0) || emPixels > 4096) return {};
+  PixelRect ink{};
+  const int baseline = Ascent(emPixels);
+  int pen = 0;
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    const int glyph = impl_->GlyphOf(c);
+    const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels);
+    const int left = pen + bitmap.left;
+    const int top = baseline + bitmap.top;
+    ink =
+        ink.United({left, top, left + bitmap.width + std::max(boldStrike, 0), top + bitmap.height});
+    pen += impl_->Advance(glyph, emPixels);
+  }
+  return ink;
+}
+
 PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
                      PixelImage::Pixel pixel, int boldStrike) const {
   if (!(emPixels > 0) || emPixels > 4096) return {};
   // The bounds of the pixels that changed, as plain numbers: a glyph has many pixels.
-  int changedLeft = image.Width(), changedTop = image.Height(), changedRight = 0,
-      changedBottom = 0;
+  int changedLeft = image.Width(), changedTop = image.Height(), changedRight = 0, changedBottom = 0;
   const int baseline = y + Ascent(emPixels);
   int pen = x;
   for (const char32_t c : DecodeUtf8(utf8)) {

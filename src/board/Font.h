@@ -35,6 +35,9 @@ class Font {
   int LineHeight(double emPixels) const;
   // Width of the text, the sum of its characters' advances in whole pixels.
   int TextWidth(std::string_view utf8, double emPixels, bool bold) const;
+  // The pixels Draw would paint at most for the text with its cell's top-left at (0, 0): the
+  // union of its glyphs' boxes.
+  PixelRect InkBounds(std::string_view utf8, double emPixels, int boldStrike) const;
   // True when the font has a glyph of its own for the character.
   bool HasGlyph(char32_t codepoint) const;
 

@@ -1,6 +1,9 @@
 #include "board/Surface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "board/FloodFill.h"
 #include "board/Raster.h"
@@ -20,6 +23,22 @@ int TextPixel(double coordinate) {
 
 constexpr double kSmallestScale = 0.5;
 constexpr double kLargestScale = 4;
+
+// How many changes are remembered for AlreadyPainted: a step of the lesson makes a few dozen.
+constexpr std::size_t kChangesKept = 512;
+
+bool Overlap(const PixelRect& a, const PixelRect& b) { return !a.Intersected(b).Empty(); }
+
+// Whole pixels around a span of logical coordinates, with `margin` more on each side, held
+// where no integer arithmetic can overflow.
+std::pair<int, int> Around(double from, double to, double margin) {
+  constexpr double kFar = 1 << 24;
+  const double low = std::min(from, to) - margin;
+  const double high = std::max(from, to) + margin;
+  if (!(low == low) || !(high == high)) return {static_cast<int>(-kFar), static_cast<int>(kFar)};
+  return {static_cast<int>(std::floor(std::clamp(low, -kFar, kFar))),
+          static_cast<int>(std::ceil(std::clamp(high, -kFar, kFar)))};
+}
 
 }  // namespace
 
@@ -52,6 +71,7 @@ void Surface::SetScale(double scale) {
   }
   logicalDrawnSinceCls_ = logical_.Bounds();
   history_.ForEach([this](const DrawOp& op) { Perform(op); });
+  ForgetChanges();
   Changed(image_.Bounds());
 }
 
@@ -76,6 +96,7 @@ void Surface::Cls() {
   }
   logicalDrawnSinceCls_ = {};
   history_.Clear(backColour_);
+  ForgetChanges();
   currentX_ = 0;
   currentY_ = 0;
   Changed(changed);
@@ -156,19 +177,91 @@ void Surface::FloodFill(int x, int y, Colour border) {
 }
 
 void Surface::Draw(DrawOp op) {
-  Changed(Perform(op));
-  history_.Add(std::move(op));
+  const DrawingHistory::Earlier earlier = history_.LatestOfShape(op);
+  const PixelRect reach = earlier.order != 0 ? earlier.reach : Reach(op);
+  if (!AlreadyPainted(earlier, reach)) {
+    const PixelRect changed = Perform(op);
+    if (!changed.Empty()) {
+      // The device pixels changed, as the logical pixels they lie in.
+      const double scale = device_.scale;
+      NoteChange({static_cast<int>(std::floor(changed.left / scale)),
+                  static_cast<int>(std::floor(changed.top / scale)),
+                  static_cast<int>(std::ceil(changed.right / scale)),
+                  static_cast<int>(std::ceil(changed.bottom / scale))});
+    }
+    Changed(changed);
+  }
+  history_.Add(std::move(op), reach);
 }
 
 PixelRect Surface::Perform(const DrawOp& op) {
   if (device_.scale == 1) return PerformOn(image_, device_, op, fillScratch_);
-  logicalDrawnSinceCls_ =
-      logicalDrawnSinceCls_.United(PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_));
+  const PixelRect logicalChange = PerformOn(logical_, DeviceScale{}, op, logicalFillScratch_);
+  logicalDrawnSinceCls_ = logicalDrawnSinceCls_.United(logicalChange);
+  NoteChange(logicalChange);
   if (op.kind == DrawOp::Kind::Fill) {
     return FloodFillLikeLogical(image_, device_, op.border, op.pixel, logicalFillScratch_, width_,
                                 fillScratch_);
   }
   return PerformOn(image_, device_, op, fillScratch_);
+}
+
+void Surface::NoteChange(const PixelRect& logical) {
+  if (logical.Empty()) return;
+  if (changes_.size() >= kChangesKept) {
+    changes_.erase(changes_.begin(), changes_.begin() + kChangesKept / 2);
+    changesKnownFrom_ = changes_.front().order;
+  }
+  changes_.push_back({history_.NextOrder(), logical});
+}
+
+void Surface::ForgetChanges() {
+  changes_.clear();
+  changesKnownFrom_ = history_.NextOrder();
+}
+
+bool Surface::AlreadyPainted(const DrawingHistory::Earlier& earlier, const PixelRect& reach) const {
+  if (earlier.order == 0 || !earlier.sameColour || earlier.order < changesKnownFrom_) {
+    return false;
+  }
+  for (auto change = changes_.rbegin(); change != changes_.rend() && change->order > earlier.order;
+       ++change) {
+    if (Overlap(change->logical, reach)) return false;
+  }
+  return true;
+}
+
+PixelRect Surface::Reach(const DrawOp& op) const {
+  // Generous margins: a device pen is rounded up and placed to the nearest device pixel, and a
+  // glyph may stand out of its advance.
+  switch (op.kind) {
+    case DrawOp::Kind::Line: {
+      const double margin = op.pen + 2;
+      const auto [left, right] = Around(op.a, op.c, margin);
+      const auto [top, bottom] = Around(op.b, op.d, margin);
+      return {left, top, right, bottom};
+    }
+    case DrawOp::Kind::Arc: {
+      const double margin = std::abs(op.c) + op.pen + 2;
+      const auto [left, right] = Around(op.a, op.a, margin);
+      const auto [top, bottom] = Around(op.b, op.b, margin);
+      return {left, top, right, bottom};
+    }
+    case DrawOp::Kind::Text: {
+      // At another scale each glyph and each advance is rounded on its own: a pixel more for
+      // every character.
+      const PixelRect ink = op.font->InkBounds(op.text, op.c, op.pen);
+      if (ink.Empty()) return {};
+      const auto characters = static_cast<double>(std::count_if(
+          op.text.begin(), op.text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+      const auto [left, right] = Around(op.a + ink.left, op.a + ink.right, characters + 2);
+      const auto [top, bottom] = Around(op.b + ink.top, op.b + ink.bottom, 2);
+      return {left, top, right, bottom};
+    }
+    case DrawOp::Kind::Fill: break;
+  }
+  return {std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+          std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
 }
 
 PixelRect Surface::PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,

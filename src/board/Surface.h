@@ -104,6 +104,17 @@ class Surface {
   // Draws the operation on the image at the current scale and keeps it for a later scale.
   void Draw(DrawOp op);
   PixelRect Perform(const DrawOp& op);
+  // Notes where the picture changed (logical pixels), for AlreadyPainted.
+  void NoteChange(const PixelRect& logical);
+  // Forgets every change noted: from here on only what is drawn anew can be found painted.
+  void ForgetChanges();
+  // Whether drawing an operation would change nothing: one of the same shape and colour
+  // (`earlier`) is kept, and no pixel within their `reach` has changed since it was drawn, so
+  // all its pixels still hold that colour. The program draws much again over itself: the
+  // graph's grid and labels after every segment, the board's grid over the figure.
+  bool AlreadyPainted(const DrawingHistory::Earlier& earlier, const PixelRect& reach) const;
+  // The logical pixels an operation can paint, at any scale.
+  PixelRect Reach(const DrawOp& op) const;
   static PixelRect PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
                              FloodFillScratch& scratch);
 
@@ -132,6 +143,15 @@ class Surface {
   double currentY_ = 0;
   ChangeListener listener_;
   FloodFillScratch fillScratch_;
+  // Where the picture has changed since the last Cls or scale, and when (the drawing order of
+  // the operation that changed it), oldest first; only the latest few are kept, and a kept
+  // operation drawn before `changesKnownFrom_` is never taken as still painted.
+  struct Change {
+    std::uint64_t order;
+    PixelRect logical;
+  };
+  std::vector<Change> changes_;
+  std::uint64_t changesKnownFrom_ = 0;
 };
 
 }  // namespace kansu

@@ -4,6 +4,7 @@
 
 #include "Ink.h"
 #include "TestFont.h"
+#include "board/DeviceScale.h"
 #include "board/Surface.h"
 
 namespace kansu {
@@ -100,6 +101,48 @@ TEST(Surface, ReportsEveryChangeWithItsRectangle) {
   EXPECT_EQ(reported.right, 50);
   surface.Cls();
   EXPECT_EQ(reports, 2);
+}
+
+// What is drawn again over itself is left out only where nothing has changed since: a line
+// painted over by another is drawn whole again, and a later line that the first one then
+// crosses is drawn again over it, as the order of drawing says; a text crossed out is printed
+// again whole. At scale 1 and at a fractional one, on the device image and the picture alike.
+TEST(Surface, DrawingAgainOverItselfRestoresWhatChangedSince) {
+  constexpr Colour kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kBlack = 0x000000;
+  for (const double scale : {1.0, 1.5}) {
+    Surface surface(60, 40, kBack);
+    surface.SetScale(scale);
+    surface.SetFont(test::JapaneseFont());
+    surface.SetFontSize(9);
+    surface.SetDrawWidth(2);
+    const DeviceScale device{scale};
+    const auto at = [&](int x, int y) {
+      const Colour shown =
+          PixelImage::ToColour(surface.Image().At(device.PixelCentre(x), device.PixelCentre(y)));
+      EXPECT_EQ(static_cast<long>(shown), surface.Point(x, y)) << x << "," << y;
+      return shown;
+    };
+    const auto redraw = [&] {
+      surface.Line(5, 20, 55, 20, kRed);
+      surface.Line(30, 5, 30, 35, kBlue);
+      surface.SetCurrentX(38);
+      surface.SetCurrentY(2);
+      surface.SetForeColor(kBlack);
+      surface.Print("8");
+    };
+    redraw();
+    EXPECT_EQ(at(30, 20), kBlue) << "at scale " << scale;
+    const int inkOnce = test::InkOf(surface.Image(), kBlack).count;
+    ASSERT_GT(inkOnce, 0);
+
+    surface.Line(10, 10, 10, 30, kGreen);  // across the red line only
+    surface.Line(36, 8, 50, 8, kGreen);    // across the text
+    redraw();
+    EXPECT_EQ(at(10, 20), kRed) << "at scale " << scale;
+    EXPECT_EQ(at(30, 20), kBlue) << "at scale " << scale;
+    EXPECT_EQ(at(10, 12), kGreen) << "at scale " << scale;
+    EXPECT_EQ(test::InkOf(surface.Image(), kBlack).count, inkOnce) << "at scale " << scale;
+  }
 }
 
 TEST(SurfacePrint, PlacesTheCharacterCellAtTheCurrentPositionInTheExactColour) {
