@@ -8,6 +8,25 @@
 
 namespace kansu {
 
+namespace {
+
+// What printf writes of the value in `format`, with the locale's decimal point put back to ".".
+std::string Printed(const char* format, double value) {
+  char buffer[400];  // room for any double in %f
+  std::snprintf(buffer, sizeof buffer, format, value);
+  std::string digits = buffer;
+  const std::string_view point = std::localeconv()->decimal_point;
+  if (!point.empty() && point != ".") {
+    const std::size_t at = digits.find(point);
+    if (at != std::string::npos) digits.replace(at, point.size(), ".");
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string OneDecimalText(double value) { return Printed("%.1f", value); }
+
 std::string NumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
   // 15 significant digits, trailing zeros dropped, an exponent only for very large or small
@@ -17,14 +36,7 @@ std::string NumberText(double value) {
   // never groups digits, so nothing else in it depends on the locale. A stream imbued with the
   // classic locale would do the same at nearly three times the cost, and a step of the graph
   // prints some forty numbers.
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  std::string digits = buffer;
-  const std::string_view point = std::localeconv()->decimal_point;
-  if (!point.empty() && point != ".") {
-    const std::size_t at = digits.find(point);
-    if (at != std::string::npos) digits.replace(at, point.size(), ".");
-  }
+  std::string digits = Printed("%.15G", value);
 
   // What is left is the sign place and the leading zero.
   std::string text = value < 0 ? "-" : " ";

@@ -10,6 +10,10 @@ namespace kansu {
 // before a leading decimal point: 0 → " 0", 0.5 → " .5", −0.5 → "-.5", 10 → " 10".
 std::string NumberText(double value);
 
+// The value rounded to one decimal as printf's "%.1f" rounds it, with "." for the decimal
+// point whatever the locale: 6.1 → "6.1", 0.5 → "0.5", 18 → "18.0".
+std::string OneDecimalText(double value);
+
 // The number that a text begins with: blanks are skipped wherever they stand, then an
 // optional sign, digits and one decimal point are read as far as they form a number.
 // Reading stops at the first character that cannot continue it; a text that begins with no

@@ -1,22 +1,11 @@
 #include "ui/SpokenState.h"
 
-#include <iomanip>
-#include <locale>
-#include <sstream>
-
 #include "board/Palette.h"
+#include "model/NumberText.h"
 
 namespace kansu {
 
 namespace {
-
-// One decimal, with a point, whatever the locale.
-std::string OneDecimal(double value) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::fixed << std::setprecision(1) << value;
-  return out.str();
-}
 
 std::string Whole(int value) { return std::to_string(value); }
 
@@ -25,7 +14,7 @@ constexpr const char* kCellNames[] = {"左のマス", "中のマス", "右のマ
 }  // namespace
 
 std::string SpokenValues(double x, double y) {
-  return "x = " + OneDecimal(x) + " cm、y = " + OneDecimal(y) + " cm²";
+  return "x = " + OneDecimalText(x) + " cm、y = " + OneDecimalText(y) + " cm²";
 }
 
 std::string SpokenPiece(PieceKind kind) {
@@ -67,7 +56,7 @@ std::string SpokenTable(const std::map<int, TableColumn>& columns) {
   for (const auto& [x, column] : columns) {
     if (!first) text += "、";
     first = false;
-    text += "x = " + Whole(x) + " のとき y = " + OneDecimal(column.y);
+    text += "x = " + Whole(x) + " のとき y = " + OneDecimalText(column.y);
     if (column.pale) text += "（薄い色）";
   }
   return text;

@@ -28,6 +28,9 @@ TEST(CommaLocale, NumbersReadBackAsTheyWereWritten) {
   } cases[] = {{0.5, " .5"},      {1.5, " 1.5"},  {7.5, " 7.5"},
                {18.75, " 18.75"}, {-2.5, "-2.5"}, {0.0000125, " 1.25E-05"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text);
+  // What screen readers are told: one decimal, with a point.
+  EXPECT_EQ(OneDecimalText(6.1), "6.1");
+  EXPECT_EQ(OneDecimalText(18.75), "18.8");
   for (const double value : {0.5, 1.5, 7.5, 18.75, -2.5, 26.05}) {
     EXPECT_EQ(NumberFromText(NumberText(value)), value) << NumberText(value);
   }
