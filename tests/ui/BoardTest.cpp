@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "RunningForm.h"
@@ -16,6 +19,48 @@ constexpr QRgb kBoard = qRgb(0x00, 0x80, 0x00);
 constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+
+// The lines painted over a picture box are exactly the pixels Qt's own unsmoothed stroke with
+// round ends gives, whatever their width, slope and direction, a point included.
+TEST(Board, LinesArePaintedAsQtStrokesThem) {
+  const struct {
+    double x1, y1, x2, y2;
+    int width;
+    Colour colour;
+  } kLines[] = {{10, 10, 90, 10, 3, 0xFFFFFF},  {20, 5, 20, 70, 5, 0x0000FF},
+                {15, 60, 80, 20, 2, 0x00FFFF},  {90, 75, 30, 15, 1, 0xFF0000},
+                {40, 40, 40, 40, 5, 0x00FF00},  {70, 5, 75, 70, 8, 0xFF00FF},
+                {5, 78, 95, 78, 120, 0x004000}, {50, 50, 60, 52, 3, 0x000000}};
+  std::vector<std::unique_ptr<LineControl>> lines;
+  std::vector<Control*> children;
+  for (const auto& l : kLines) {
+    lines.push_back(std::make_unique<LineControl>(
+        "Line", -1,
+        LineControl::Design{
+            .x1 = l.x1, .y1 = l.y1, .x2 = l.x2, .y2 = l.y2, .colour = l.colour, .width = l.width}));
+    children.push_back(lines.back().get());
+  }
+  const QPoint origin(2, 3);
+  QImage painted(100, 90, QImage::Format_RGB32);
+  painted.fill(kBoard);
+  QImage stroked = painted;
+  {
+    QPainter painter(&painted);
+    PaintLightweights(painter, children, origin, QRegion(painted.rect()));
+  }
+  {
+    QPainter painter(&stroked);
+    for (auto it = kLines + std::size(kLines); it-- != kLines;) {  // the first on top
+      QPen pen(QColor(qRgb(it->colour & 0xFF, (it->colour >> 8) & 0xFF, it->colour >> 16)));
+      pen.setWidth(it->width);
+      pen.setCapStyle(Qt::RoundCap);
+      painter.setPen(pen);
+      painter.drawLine(QPoint(static_cast<int>(it->x1), static_cast<int>(it->y1)) + origin,
+                       QPoint(static_cast<int>(it->x2), static_cast<int>(it->y2)) + origin);
+    }
+  }
+  EXPECT_EQ(painted, stroked);
+}
 
 TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
   RunningForm running;

@@ -1,10 +1,12 @@
 #include "ui/toolkit/qt/Lightweights.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QStaticText>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,11 +44,11 @@ QSize CaptionSize(const Label::Design& look) {
   auto found = sizes.find(CaptionKey(look));
   if (found == sizes.end()) {
     const QFontMetrics metrics(CachedFont(look.font));
-    found = sizes
-                .emplace(std::make_tuple(look.caption, look.font.points, look.font.bold),
-                         QSize(metrics.horizontalAdvance(ToQString(look.caption)),
-                               metrics.height()))
-                .first;
+    found =
+        sizes
+            .emplace(std::make_tuple(look.caption, look.font.points, look.font.bold),
+                     QSize(metrics.horizontalAdvance(ToQString(look.caption)), metrics.height()))
+            .first;
   }
   return found->second;
 }
@@ -77,14 +79,60 @@ void PaintLabel(QPainter& painter, const Label& label, QPoint origin) {
   painter.drawStaticText(rect.topLeft(), CaptionText(look));
 }
 
-void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
-  const LineControl::Design& look = line.Look();
+void StrokeLine(QPainter& painter, const LineControl::Design& look, QPoint from, QPoint to) {
   QPen pen(ToQColor(look.colour));
   pen.setWidth(std::max(look.width, 1));
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
-  painter.drawLine(QPoint(WholePixels(line.X1()), WholePixels(line.Y1())) + origin,
-                   QPoint(WholePixels(line.X2()), WholePixels(line.Y2())) + origin);
+  painter.drawLine(from, to);
+}
+
+// A line as Qt strokes it, kept as an image. Stroking a wide pen with round ends is the
+// dearest part of repainting the board, and its rectangle's sides and base line are repainted
+// at every step. The pen is not smoothed, so each pixel is wholly the line's colour or left
+// alone, and the image laid at a whole-pixel offset gives exactly the pixels of the stroke.
+struct StrokeKey {
+  int dx, dy, width;
+  Colour colour;
+  auto operator<=>(const StrokeKey&) const = default;
+};
+
+struct Stroke {
+  QImage image;
+  QPoint corner;  // of the image, from the line's first end
+};
+
+const Stroke& StrokeOf(const LineControl::Design& look, QPoint from, QPoint to) {
+  // One for each length, slope, width and colour of line the window shows: a few dozen.
+  static std::map<StrokeKey, Stroke> strokes;
+  const StrokeKey key{to.x() - from.x(), to.y() - from.y(), look.width, look.colour};
+  auto found = strokes.find(key);
+  if (found == strokes.end()) {
+    const int reach = std::max(look.width, 1) / 2 + 1;
+    const QRect bounds = QRect(QPoint(0, 0), QPoint(key.dx, key.dy))
+                             .normalized()
+                             .adjusted(-reach, -reach, reach, reach);
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter onImage(&image);
+    StrokeLine(onImage, look, -bounds.topLeft(), QPoint(key.dx, key.dy) - bounds.topLeft());
+    found = strokes.emplace(key, Stroke{std::move(image), bounds.topLeft()}).first;
+  }
+  return found->second;
+}
+
+void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
+  const QPoint from = QPoint(WholePixels(line.X1()), WholePixels(line.Y1())) + origin;
+  const QPoint to = QPoint(WholePixels(line.X2()), WholePixels(line.Y2())) + origin;
+  // Zoomed or on a screen of another pixel ratio, the stroke falls between the kept image's
+  // pixels: stroked afresh.
+  if (painter.deviceTransform().type() > QTransform::TxTranslate ||
+      painter.device()->devicePixelRatio() != 1) {
+    StrokeLine(painter, line.Look(), from, to);
+    return;
+  }
+  const Stroke& stroke = StrokeOf(line.Look(), from, to);
+  painter.drawImage(from + stroke.corner, stroke.image);
 }
 
 void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {

@@ -65,7 +65,11 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
                              static_cast<int>(std::floor(changed.top / scale))),
                       QPoint(static_cast<int>(std::ceil(changed.right / scale)),
                              static_cast<int>(std::ceil(changed.bottom / scale))));
-    pendingDirty_ |= Zoomed(inBox.translated(kBorder, kBorder));
+    // A step makes dozens of changes in one place: Qt is asked again only when the
+    // rectangle waiting to be repainted grows.
+    const QRect grown = pendingDirty_ | Zoomed(inBox.translated(kBorder, kBorder));
+    if (grown == pendingDirty_) return;
+    pendingDirty_ = grown;
     update(pendingDirty_);
   });
   if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
