@@ -1,5 +1,9 @@
 #include "ui/toolkit/qt/ZoomedStyle.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -35,6 +39,39 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_CheckBoxLabelSpacing: return ZoomedPixels(designed, WidgetZoom(widget));
     default: return designed;
   }
+}
+
+void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  // Laid as a picture only where the painter's pixels are the picture's (no zoom, no pixel
+  // ratio), so that its smoothed edges come out as the style draws them.
+  if (element != PE_PanelLineEdit || !frame || !painter ||
+      painter->deviceTransform().type() > QTransform::TxTranslate ||
+      painter->device()->devicePixelRatio() != 1) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const QString key = QString("kansu-panel-%1-%2x%3-%4-%5-%6-%7")
+                          .arg(reinterpret_cast<quintptr>(widget))
+                          .arg(frame->rect.width())
+                          .arg(frame->rect.height())
+                          .arg(static_cast<unsigned>(frame->state))
+                          .arg(frame->palette.cacheKey())
+                          .arg(frame->lineWidth)
+                          .arg(static_cast<int>(frame->direction));
+  QPixmap panel;
+  if (!QPixmapCache::find(key, &panel)) {
+    panel = QPixmap(frame->rect.size());
+    panel.fill(Qt::transparent);
+    QStyleOptionFrame atOrigin(*frame);
+    atOrigin.rect.moveTo(0, 0);
+    QPainter onPanel(&panel);
+    QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+    onPanel.end();
+    QPixmapCache::insert(key, panel);
+  }
+  painter->drawPixmap(frame->rect.topLeft(), panel);
 }
 
 }  // namespace kansu

@@ -17,11 +17,16 @@ int ZoomedPixels(int pixels, double zoom);
 // The application's style (Fusion beneath) with the check box's indicator grown with the
 // zoom of the widget it is drawn for, so that at 200 % the box and its tick are twice the
 // size, as the caption beside them is. At 100 % every metric is the style's own.
+//
+// It also keeps the text box's frame as a picture: the read-out is repainted at every step,
+// and Fusion's smoothed rounded frame costs more than the text in it.
 class ZoomedStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace kansu
