@@ -21,16 +21,25 @@ constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
 // The lines painted over a picture box are exactly the pixels Qt's own unsmoothed stroke with
-// round ends gives, whatever their width, slope and direction, a point included.
+// round ends gives, whatever their width, slope and direction, a point included, at every
+// zoom, and when painted again from what was kept of them.
 TEST(Board, LinesArePaintedAsQtStrokesThem) {
   const struct {
     double x1, y1, x2, y2;
     int width;
     Colour colour;
-  } kLines[] = {{10, 10, 90, 10, 3, 0xFFFFFF},  {20, 5, 20, 70, 5, 0x0000FF},
-                {15, 60, 80, 20, 2, 0x00FFFF},  {90, 75, 30, 15, 1, 0xFF0000},
-                {40, 40, 40, 40, 5, 0x00FF00},  {70, 5, 75, 70, 8, 0xFF00FF},
-                {5, 78, 95, 78, 120, 0x004000}, {50, 50, 60, 52, 3, 0x000000}};
+  } kLines[] = {{10, 10, 90, 10, 3, 0xFFFFFF},
+                {20, 5, 20, 70, 5, 0x0000FF},
+                {15, 60, 80, 20, 2, 0x00FFFF},
+                {90, 75, 30, 15, 1, 0xFF0000},
+                {40, 40, 40, 40, 5, 0x00FF00},
+                {70, 5, 75, 70, 8, 0xFF00FF},
+                {5, 78, 95, 78, 120, 0x004000},
+                {50, 50, 60, 52, 3, 0x000000},
+                // one line at three places, which fall differently between pixels when zoomed
+                {10, 20, 30, 25, 3, 0x808080},
+                {11, 41, 31, 46, 3, 0x808080},
+                {12, 62, 32, 67, 3, 0x808080}};
   std::vector<std::unique_ptr<LineControl>> lines;
   std::vector<Control*> children;
   for (const auto& l : kLines) {
@@ -41,25 +50,29 @@ TEST(Board, LinesArePaintedAsQtStrokesThem) {
     children.push_back(lines.back().get());
   }
   const QPoint origin(2, 3);
-  QImage painted(100, 90, QImage::Format_RGB32);
-  painted.fill(kBoard);
-  QImage stroked = painted;
-  {
-    QPainter painter(&painted);
-    PaintLightweights(painter, children, origin, QRegion(painted.rect()));
-  }
-  {
-    QPainter painter(&stroked);
-    for (auto it = kLines + std::size(kLines); it-- != kLines;) {  // the first on top
-      QPen pen(QColor(qRgb(it->colour & 0xFF, (it->colour >> 8) & 0xFF, it->colour >> 16)));
-      pen.setWidth(it->width);
-      pen.setCapStyle(Qt::RoundCap);
-      painter.setPen(pen);
-      painter.drawLine(QPoint(static_cast<int>(it->x1), static_cast<int>(it->y1)) + origin,
-                       QPoint(static_cast<int>(it->x2), static_cast<int>(it->y2)) + origin);
+  for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    QImage painted(static_cast<int>(100 * zoom), static_cast<int>(90 * zoom), QImage::Format_RGB32);
+    painted.fill(kBoard);
+    QImage stroked = painted;
+    for (int again = 0; again < 2; ++again) {
+      QPainter painter(&painted);
+      painter.scale(zoom, zoom);
+      PaintLightweights(painter, children, origin, QRegion(0, 0, 100, 90));
     }
+    {
+      QPainter painter(&stroked);
+      painter.scale(zoom, zoom);
+      for (auto it = kLines + std::size(kLines); it-- != kLines;) {  // the first on top
+        QPen pen(QColor(qRgb(it->colour & 0xFF, (it->colour >> 8) & 0xFF, it->colour >> 16)));
+        pen.setWidth(it->width);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(QPoint(static_cast<int>(it->x1), static_cast<int>(it->y1)) + origin,
+                         QPoint(static_cast<int>(it->x2), static_cast<int>(it->y2)) + origin);
+      }
+    }
+    EXPECT_EQ(painted, stroked) << "at " << zoom * 100 << " %";
   }
-  EXPECT_EQ(painted, stroked);
 }
 
 TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {

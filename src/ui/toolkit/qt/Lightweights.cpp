@@ -87,52 +87,87 @@ void StrokeLine(QPainter& painter, const LineControl::Design& look, QPoint from,
   painter.drawLine(from, to);
 }
 
-// A line as Qt strokes it, kept as an image. Stroking a wide pen with round ends is the
-// dearest part of repainting the board, and its rectangle's sides and base line are repainted
-// at every step. The pen is not smoothed, so each pixel is wholly the line's colour or left
-// alone, and the image laid at a whole-pixel offset gives exactly the pixels of the stroke.
+// A line as Qt strokes it, kept as an image in the painter's pixels. Stroking a wide pen with
+// round ends is the dearest part of repainting the board, and its rectangle's sides and base
+// line are repainted at every step. The pen is not smoothed, so each pixel is wholly the
+// line's colour or left alone, and a stroke moved by whole pixels covers the same pixels
+// moved: the image laid in place gives exactly the stroke. Its pixels depend on the line's
+// length and slope, its pen, the painter's scale and where in a pixel its first end falls.
 struct StrokeKey {
   int dx, dy, width;
   Colour colour;
+  double scaleX, scaleY, inPixelX, inPixelY;
   auto operator<=>(const StrokeKey&) const = default;
 };
 
 struct Stroke {
-  QImage image;
-  QPoint corner;  // of the image, from the line's first end
+  QImage image;   // empty for a line too large to keep
+  QPoint corner;  // of the image, from the pixel of the line's first end
 };
 
-const Stroke& StrokeOf(const LineControl::Design& look, QPoint from, QPoint to) {
-  // One for each length, slope, width and colour of line the window shows: a few dozen.
+// The kept strokes are for one scale at a time; a wider image than this is stroked afresh
+// (the palette's band, 120 pixels wide, is seldom repainted).
+constexpr qsizetype kLargestStroke = 64 * 1024;
+constexpr int kBandRows = 64;
+
+const Stroke& StrokeOf(const LineControl::Design& look, QPoint from, QPoint to,
+                       const QTransform& world, QPointF start) {
   static std::map<StrokeKey, Stroke> strokes;
-  const StrokeKey key{to.x() - from.x(), to.y() - from.y(), look.width, look.colour};
+  const QPointF pixel(std::floor(start.x()), std::floor(start.y()));
+  const StrokeKey key{to.x() - from.x(),     to.y() - from.y(),    look.width,
+                      look.colour,           world.m11(),          world.m22(),
+                      start.x() - pixel.x(), start.y() - pixel.y()};
   auto found = strokes.find(key);
-  if (found == strokes.end()) {
-    const int reach = std::max(look.width, 1) / 2 + 1;
-    const QRect bounds = QRect(QPoint(0, 0), QPoint(key.dx, key.dy))
-                             .normalized()
-                             .adjusted(-reach, -reach, reach, reach);
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter onImage(&image);
-    StrokeLine(onImage, look, -bounds.topLeft(), QPoint(key.dx, key.dy) - bounds.topLeft());
-    found = strokes.emplace(key, Stroke{std::move(image), bounds.topLeft()}).first;
+  if (found != strokes.end()) return found->second;
+  if (!strokes.empty() && (strokes.begin()->first.scaleX != key.scaleX ||
+                           strokes.begin()->first.scaleY != key.scaleY)) {
+    strokes.clear();  // a new zoom
   }
-  return found->second;
+  const int reach = std::max(look.width, 1) / 2 + 1;
+  const QRect bounds = world
+                           .mapRect(QRectF(QPointF(from), QPointF(to))
+                                        .normalized()
+                                        .adjusted(-reach, -reach, reach, reach))
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+  Stroke stroke{{}, bounds.topLeft() - pixel.toPoint()};
+  if (static_cast<qsizetype>(bounds.width()) * bounds.height() <= kLargestStroke) {
+    stroke.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    stroke.image.fill(Qt::transparent);
+    QPainter onImage(&stroke.image);
+    onImage.setWorldTransform(world * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+    StrokeLine(onImage, look, from, to);
+  }
+  return strokes.emplace(key, std::move(stroke)).first->second;
 }
 
 void PaintLine(QPainter& painter, const LineControl& line, QPoint origin) {
   const QPoint from = QPoint(WholePixels(line.X1()), WholePixels(line.Y1())) + origin;
   const QPoint to = QPoint(WholePixels(line.X2()), WholePixels(line.Y2())) + origin;
-  // Zoomed or on a screen of another pixel ratio, the stroke falls between the kept image's
-  // pixels: stroked afresh.
-  if (painter.deviceTransform().type() > QTransform::TxTranslate ||
-      painter.device()->devicePixelRatio() != 1) {
-    StrokeLine(painter, line.Look(), from, to);
-    return;
+  // Laid as an image where the painter's pixels are the device's (a screen of ratio 1) and
+  // it only scales (the zoom).
+  const QTransform world = painter.worldTransform();
+  if (world.type() <= QTransform::TxScale && painter.device()->devicePixelRatio() == 1) {
+    const QPointF start = world.map(QPointF(from));
+    const Stroke& stroke = StrokeOf(line.Look(), from, to, world, start);
+    if (!stroke.image.isNull()) {
+      const QPoint pixel(static_cast<int>(std::floor(start.x())),
+                         static_cast<int>(std::floor(start.y())));
+      const bool transformed = world.type() != QTransform::TxNone;
+      if (transformed) painter.setWorldTransform(QTransform());
+      // In bands of a few rows: an image of many rows under a clip of several rectangles is
+      // blended across Qt's thread pool, which costs more than the blend.
+      const QPoint corner = pixel + stroke.corner;
+      for (int top = 0; top < stroke.image.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, stroke.image.height() - top);
+        painter.drawImage(corner + QPoint(0, top), stroke.image,
+                          QRect(0, top, stroke.image.width(), rows));
+      }
+      if (transformed) painter.setWorldTransform(world);
+      return;
+    }
   }
-  const Stroke& stroke = StrokeOf(line.Look(), from, to);
-  painter.drawImage(from + stroke.corner, stroke.image);
+  StrokeLine(painter, line.Look(), from, to);
 }
 
 void PaintShape(QPainter& painter, const Shape& shape, QPoint origin) {
