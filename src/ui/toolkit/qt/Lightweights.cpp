@@ -105,24 +105,23 @@ struct Stroke {
   QPoint corner;  // of the image, from the pixel of the line's first end
 };
 
-// The kept strokes are for one scale at a time; a wider image than this is stroked afresh
-// (the palette's band, 120 pixels wide, is seldom repainted).
+// An image larger than this is stroked afresh each time (the palette's band, 120 pixels
+// wide, is seldom repainted); all the images kept hold at most kKeptPixels (4 bytes each),
+// enough for every line of the window at two zooms.
 constexpr qsizetype kLargestStroke = 64 * 1024;
+constexpr qsizetype kKeptPixels = 2 * 1024 * 1024;
 constexpr int kBandRows = 64;
 
 const Stroke& StrokeOf(const LineControl::Design& look, QPoint from, QPoint to,
                        const QTransform& world, QPointF start) {
   static std::map<StrokeKey, Stroke> strokes;
+  static qsizetype keptPixels = 0;
   const QPointF pixel(std::floor(start.x()), std::floor(start.y()));
   const StrokeKey key{to.x() - from.x(),     to.y() - from.y(),    look.width,
                       look.colour,           world.m11(),          world.m22(),
                       start.x() - pixel.x(), start.y() - pixel.y()};
   auto found = strokes.find(key);
   if (found != strokes.end()) return found->second;
-  if (!strokes.empty() && (strokes.begin()->first.scaleX != key.scaleX ||
-                           strokes.begin()->first.scaleY != key.scaleY)) {
-    strokes.clear();  // a new zoom
-  }
   const int reach = std::max(look.width, 1) / 2 + 1;
   const QRect bounds = world
                            .mapRect(QRectF(QPointF(from), QPointF(to))
@@ -131,7 +130,13 @@ const Stroke& StrokeOf(const LineControl::Design& look, QPoint from, QPoint to,
                            .toAlignedRect()
                            .adjusted(-1, -1, 1, 1);
   Stroke stroke{{}, bounds.topLeft() - pixel.toPoint()};
-  if (static_cast<qsizetype>(bounds.width()) * bounds.height() <= kLargestStroke) {
+  const qsizetype pixels = static_cast<qsizetype>(bounds.width()) * bounds.height();
+  if (pixels <= kLargestStroke) {
+    if (keptPixels + pixels > kKeptPixels) {  // zoomed to and fro: start again
+      strokes.clear();
+      keptPixels = 0;
+    }
+    keptPixels += pixels;
     stroke.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     stroke.image.fill(Qt::transparent);
     QPainter onImage(&stroke.image);
