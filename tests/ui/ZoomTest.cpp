@@ -67,6 +67,7 @@ void ExpectShownOneToOne(RunningForm& running, PictureBox& box) {
   const int left = static_cast<int>((corner.x() + PictureBox::kBorderPixels * zoom) * ratio);
   const int top = static_cast<int>((corner.y() + PictureBox::kBorderPixels * zoom) * ratio);
   double best = 0;
+  QPoint bestShift;
   // Qt may put a fractional edge on either side of the pixel it falls in.
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -79,10 +80,22 @@ void ExpectShownOneToOne(RunningForm& running, PictureBox& box) {
           if (shown.valid(at) && (shown.pixel(at) | 0xFF000000u) == kept.At(x, y)) ++same;
         }
       }
-      best = std::max(best, static_cast<double>(same) / all);
+      if (static_cast<double>(same) / all > best) {
+        best = static_cast<double>(same) / all;
+        bestShift = QPoint(dx, dy);
+      }
     }
   }
   EXPECT_GT(best, 0.6) << box.Name() << " at device scale " << box.Image().Scale();
+  // The graph box has nothing over its image: where the image's corner falls on a whole
+  // pixel, every pixel shown there is the kept image's.
+  const double cornerX = (corner.x() + PictureBox::kBorderPixels * zoom) * ratio;
+  const double cornerY = (corner.y() + PictureBox::kBorderPixels * zoom) * ratio;
+  if (&box == &running.Form().gamen() && cornerX == std::floor(cornerX) &&
+      cornerY == std::floor(cornerY)) {
+    EXPECT_EQ(best, 1.0) << "at device scale " << box.Image().Scale();
+    EXPECT_EQ(bestShift, QPoint(0, 0)) << "at device scale " << box.Image().Scale();
+  }
 }
 
 // How wide a check box's box is on screen: the first stretch of pixels, along the middle of
@@ -146,6 +159,7 @@ TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {
   running.Toggle(running.Form().Check2());
   ExpectEvenLines(running);
   ExpectShownOneToOne(running, running.Form().kokuban());
+  ExpectShownOneToOne(running, running.Form().gamen());
   Keep(running, "zoom150");
 
   // Ctrl + wheel, over the board, one step each way.

@@ -159,11 +159,25 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // makes it blend the image span by span, handing the spans to its thread pool and waiting
   // for them, which costs more than the copy itself.
   painter.save();
-  for (const QRect& rect : event->region()) {
-    const QRectF logical(rect.x() / zoom_, rect.y() / zoom_, rect.width() / zoom_,
-                         rect.height() / zoom_);
-    painter.setClipRect(logical.intersected(imageArea), Qt::ReplaceClip);
-    painter.drawImage(origin, kept);
+  const double corner = kBorder * zoom_;
+  if (devicePixelRatioF() == 1 && corner == std::floor(corner)) {
+    // Zoomed on a screen of ratio 1, with the image's corner on a whole pixel: copied in the
+    // window's own pixels, where Qt would scale it by exactly one.
+    const QRect onScreen(QPoint(static_cast<int>(corner), static_cast<int>(corner)),
+                         QSize(image.Width(), image.Height()));
+    kept.setDevicePixelRatio(1);
+    painter.setWorldTransform(QTransform());
+    for (const QRect& rect : event->region()) {
+      painter.setClipRect(rect.intersected(onScreen), Qt::ReplaceClip);
+      painter.drawImage(onScreen.topLeft(), kept);
+    }
+  } else {
+    for (const QRect& rect : event->region()) {
+      const QRectF logical(rect.x() / zoom_, rect.y() / zoom_, rect.width() / zoom_,
+                           rect.height() / zoom_);
+      painter.setClipRect(logical.intersected(imageArea), Qt::ReplaceClip);
+      painter.drawImage(origin, kept);
+    }
   }
   painter.restore();
   painter.setClipRect(imageArea, Qt::IntersectClip);
