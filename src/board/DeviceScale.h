@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/PixelImage.h"
 #include "model/Int16.h"
 
 namespace kansu {
@@ -37,6 +38,15 @@ struct DeviceScale {
   int PixelCentre(int pixel) const {
     if (scale == 1) return pixel;
     return static_cast<int>(std::floor((pixel + 0.5) * scale));
+  }
+
+  // The logical pixels that device pixels `rect` lie in.
+  PixelRect LogicalCover(const PixelRect& rect) const {
+    if (scale == 1) return rect;
+    return {static_cast<int>(std::floor(rect.left / scale)),
+            static_cast<int>(std::floor(rect.top / scale)),
+            static_cast<int>(std::ceil(rect.right / scale)),
+            static_cast<int>(std::ceil(rect.bottom / scale))};
   }
 
   // The number of device pixels that cover `logical` pixels.

@@ -181,14 +181,7 @@ void Surface::Draw(DrawOp op) {
   const PixelRect reach = earlier.order != 0 ? earlier.reach : Reach(op);
   if (!AlreadyPainted(earlier, reach)) {
     const PixelRect changed = Perform(op);
-    if (!changed.Empty()) {
-      // The device pixels changed, as the logical pixels they lie in.
-      const double scale = device_.scale;
-      NoteChange({static_cast<int>(std::floor(changed.left / scale)),
-                  static_cast<int>(std::floor(changed.top / scale)),
-                  static_cast<int>(std::ceil(changed.right / scale)),
-                  static_cast<int>(std::ceil(changed.bottom / scale))});
-    }
+    if (!changed.Empty()) NoteChange(device_.LogicalCover(changed));
     Changed(changed);
   }
   history_.Add(std::move(op), reach);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "board/DeviceScale.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
@@ -60,11 +61,8 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
 
   box_.Image().SetChangeListener([this](const PixelRect& changed) {
     // The change is in device pixels of the kept image: as the box's pixels that cover it.
-    const double scale = box_.Image().Scale();
-    const QRect inBox(QPoint(static_cast<int>(std::floor(changed.left / scale)),
-                             static_cast<int>(std::floor(changed.top / scale))),
-                      QPoint(static_cast<int>(std::ceil(changed.right / scale)),
-                             static_cast<int>(std::ceil(changed.bottom / scale))));
+    const PixelRect logical = DeviceScale{box_.Image().Scale()}.LogicalCover(changed);
+    const QRect inBox(QPoint(logical.left, logical.top), QPoint(logical.right, logical.bottom));
     // A step makes dozens of changes in one place: Qt is asked again only when the
     // rectangle waiting to be repainted grows.
     const QRect grown = pendingDirty_ | Zoomed(inBox.translated(kBorder, kBorder));
