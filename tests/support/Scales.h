@@ -10,6 +10,11 @@ namespace kansu::test {
 // laptop's fractional ratios, a Chromebook's fit below 1, and whole ratios.
 inline constexpr double kScales[] = {0.75, 1.25, 1.5, 2, 3};
 
+// The scales pupils' screens really draw the window at: a split screen's and a Chromebook's
+// fit below 1, an iPad in landscape (1.14) and at its pixel ratio (2.28), the desktop's zooms,
+// and the designed scale itself.
+inline constexpr double kPupilScales[] = {0.5, 0.75, 0.94, 1, 1.14, 1.25, 1.5, 2, 2.28, 3, 4};
+
 // A run of pixels of one colour along a row or a column of an image: where it starts and how
 // many pixels long it is.
 struct Run {
