@@ -15,6 +15,11 @@ namespace kansu {
 
 namespace {
 
+// The most the glyph cache holds, in bytes of coverage: a lesson's texts at a few zooms take
+// well under a megabyte.
+constexpr std::size_t kGlyphCacheBytes = 16 << 20;
+constexpr std::size_t kAdvancesKept = 1 << 16;
+
 // Below this coverage (of 255) a pixel is left unpainted.
 constexpr unsigned char kCoverageThreshold = 128;
 
@@ -47,6 +52,7 @@ struct Font::Impl {
   int descent = 0;  // font units, negative
   int lineGap = 0;
   mutable std::map<std::pair<int, std::uint32_t>, GlyphBitmap> glyphs;  // (glyph, size key)
+  mutable std::size_t glyphBytes = 0;  // the coverage the cached bitmaps hold
   // Found once per character and per size: the font's tables are read only for new ones, so
   // a step's few dozen prints never go back to the font file.
   mutable std::unordered_map<char32_t, int> glyphOfCharacter;
@@ -93,6 +99,7 @@ struct Font::Impl {
     int bearing = 0;
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
     const int pixels = static_cast<int>(std::lround(advance * scale));
+    if (advances.size() >= kAdvancesKept) advances.clear();  // as the glyphs, bounded
     advances.emplace(key, pixels);
     return pixels;
   }
@@ -115,6 +122,14 @@ struct Font::Impl {
       stbtt_MakeGlyphBitmap(&info, bitmap.coverage.data(), bitmap.width, bitmap.height,
                             bitmap.width, scale, scale, glyph);
     }
+    // Each zoom and each size asks for bitmaps of its own; past a bound the cache starts
+    // afresh (a bitmap is drawn again the same), so that no sequence of sizes can fill the
+    // memory. The bitmap a caller holds is never dropped: each asks for one at a time.
+    if (glyphBytes + bitmap.coverage.size() > kGlyphCacheBytes) {
+      glyphs.clear();
+      glyphBytes = 0;
+    }
+    glyphBytes += bitmap.coverage.size();
     return glyphs.emplace(key, std::move(bitmap)).first->second;
   }
 };
