@@ -17,6 +17,8 @@ KANSU_BUILD_PACKAGES=(
 # decimal-comma locale that the tests compile for themselves, and one test starts the window on
 # a virtual X server and clicks it with the X pointer.
 KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales xvfb xauth xdotool)
+# scripts/fuzz (run by scripts/test): Debian's clang and its runtimes, libFuzzer among them.
+KANSU_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What bench/run and bench/profile need beyond both: a virtual X server to time the start-up
 # to a really shown window, and perf for the profiles.
 KANSU_BENCH_PACKAGES=(xvfb linux-perf)

@@ -23,14 +23,18 @@ struct DeviceScale {
   }
 
   // The device coordinate whose nearest whole pixel is the path point of a pen of `logical`
-  // (on the picture) and `device` (on the image) pixels. The logical pen covers `logical`
-  // pixels from its path point less half its width, so a 1-pixel and a 2-pixel pen on one
-  // line end on the same pixel edge: a grid line lies wholly under side AB or a piece's
-  // outline drawn on it. The device pen ends at the device pixel edge nearest to that edge
-  // scaled, so that at every scale the thinner pen stays hidden under the wider one.
+  // (on the picture) and `device` (on the image) pixels. The coordinate is first rounded to
+  // the whole logical pixel that the picture at scale 1 puts the path point on, a half to
+  // even: every scale draws that picture's geometry, so a line drawn over another to erase it
+  // covers it at every scale as it does at scale 1, whatever fractions their ends had. The
+  // logical pen covers `logical` pixels from its path point less half its width, so a 1-pixel
+  // and a 2-pixel pen on one line end on the same pixel edge: a grid line lies wholly under
+  // side AB or a piece's outline drawn on it. The device pen ends at the device pixel edge
+  // nearest to that edge scaled, so that at every scale the thinner pen stays hidden under
+  // the wider one.
   double Path(double coordinate, int logical, int device) const {
     if (scale == 1) return coordinate;
-    const double endEdge = std::floor((coordinate - logical / 2 + logical) * scale + 0.5);
+    const double endEdge = std::floor((RoundHalfEven(coordinate) - logical / 2 + logical) * scale + 0.5);
     return endEdge - device + device / 2;
   }
 

@@ -15,6 +15,11 @@ namespace kansu {
 
 namespace {
 
+// The most the glyph cache holds, in bytes of coverage: a lesson's texts at a few zooms take
+// well under a megabyte.
+constexpr std::size_t kGlyphCacheBytes = 16 << 20;
+constexpr std::size_t kAdvancesKept = 1 << 16;
+
 // Below this coverage (of 255) a pixel is left unpainted.
 constexpr unsigned char kCoverageThreshold = 128;
 
@@ -26,8 +31,16 @@ struct GlyphBitmap {
   std::vector<unsigned char> coverage;
 };
 
-// Em sizes are cached in 1/64 pixel, enough to tell 12, 14 and 14.25 points apart.
-int SizeKey(double emPixels) { return static_cast<int>(std::lround(emPixels * 64)); }
+// A size is cached under the exact scale stb_truetype draws it at (font units to pixels, in
+// single precision), so that sizes that draw alike share one bitmap and sizes that may not,
+// however near (an em of 24.23 pixels and one of 24.235), never do: a text rasterises the
+// same whatever was drawn before it.
+std::uint32_t SizeKey(float scale) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof scale);
+  std::memcpy(&bits, &scale, sizeof bits);
+  return bits;
+}
 
 }  // namespace
 
@@ -38,11 +51,12 @@ struct Font::Impl {
   int ascent = 0;   // font units
   int descent = 0;  // font units, negative
   int lineGap = 0;
-  mutable std::map<std::pair<int, int>, GlyphBitmap> glyphs;  // (glyph, size key)
+  mutable std::map<std::pair<int, std::uint32_t>, GlyphBitmap> glyphs;  // (glyph, size key)
+  mutable std::size_t glyphBytes = 0;  // the coverage the cached bitmaps hold
   // Found once per character and per size: the font's tables are read only for new ones, so
   // a step's few dozen prints never go back to the font file.
   mutable std::unordered_map<char32_t, int> glyphOfCharacter;
-  mutable std::map<std::pair<int, int>, int> advances;  // (glyph, size key) → whole pixels
+  mutable std::map<std::pair<int, std::uint32_t>, int> advances;  // (glyph, size key) → pixels
 
   int GlyphOf(char32_t c) const {
     const auto found = glyphOfCharacter.find(c);
@@ -77,24 +91,26 @@ struct Font::Impl {
   }
 
   int Advance(int glyph, double emPixels) const {
-    const auto key = std::make_pair(glyph, SizeKey(emPixels));
+    const float scale = Scale(emPixels);
+    const auto key = std::make_pair(glyph, SizeKey(scale));
     const auto found = advances.find(key);
     if (found != advances.end()) return found->second;
     int advance = 0;
     int bearing = 0;
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
-    const int pixels = static_cast<int>(std::lround(advance * Scale(emPixels)));
+    const int pixels = static_cast<int>(std::lround(advance * scale));
+    if (advances.size() >= kAdvancesKept) advances.clear();  // as the glyphs, bounded
     advances.emplace(key, pixels);
     return pixels;
   }
 
   const GlyphBitmap& Glyph(int glyph, double emPixels) const {
-    const auto key = std::make_pair(glyph, SizeKey(emPixels));
+    const float scale = Scale(emPixels);
+    const auto key = std::make_pair(glyph, SizeKey(scale));
     const auto found = glyphs.find(key);
     if (found != glyphs.end()) return found->second;
 
     GlyphBitmap bitmap;
-    const float scale = Scale(emPixels);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     bitmap.left = x0;
@@ -106,6 +122,14 @@ struct Font::Impl {
       stbtt_MakeGlyphBitmap(&info, bitmap.coverage.data(), bitmap.width, bitmap.height,
                             bitmap.width, scale, scale, glyph);
     }
+    // Each zoom and each size asks for bitmaps of its own; past a bound the cache starts
+    // afresh (a bitmap is drawn again the same), so that no sequence of sizes can fill the
+    // memory. The bitmap a caller holds is never dropped: each asks for one at a time.
+    if (glyphBytes + bitmap.coverage.size() > kGlyphCacheBytes) {
+      glyphs.clear();
+      glyphBytes = 0;
+    }
+    glyphBytes += bitmap.coverage.size();
     return glyphs.emplace(key, std::move(bitmap)).first->second;
   }
 };

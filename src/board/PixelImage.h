@@ -62,6 +62,9 @@ class PixelImage {
   // only what the pupil can see change.
   PixelRect FillRect(PixelRect rect, Pixel pixel) {
     rect = rect.Intersected(Bounds());
+    // A rectangle beside the image (a wide pen off its edge) has nothing inside it; the row
+    // search below starts from its left end and must not run before a row's first pixel.
+    if (rect.Empty()) return {};
     int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     if (rect.right - rect.left == 1) {
       // One column, as an upright line of the grid is: one pixel a row.

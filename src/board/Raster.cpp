@@ -31,7 +31,9 @@ class PenStamper {
       }
       return;
     }
-    changed_ = changed_.United(image_.FillRect(PenRect(x, y, penWidth_), pixel_));
+    const PixelRect square = PenRect(x, y, penWidth_).Intersected(image_.Bounds());
+    if (square.Empty()) return;  // the pen beside the image, as along a line clipped near it
+    changed_ = changed_.United(image_.FillRect(square, pixel_));
   }
 
   int PenWidth() const { return penWidth_; }
@@ -158,7 +160,9 @@ PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2
     // make one rectangle.
     const PixelRect first = PenRect(std::min(px1, px2), std::min(py1, py2), pen.PenWidth());
     const PixelRect last = PenRect(std::max(px1, px2), std::max(py1, py2), pen.PenWidth());
-    return image.FillRect(first.United(last), pixel);
+    const PixelRect band = first.United(last).Intersected(image.Bounds());
+    if (band.Empty()) return {};  // beside the image, within the clip margin
+    return image.FillRect(band, pixel);
   }
   WalkLine(px1, py1, px2, py2, [&](int x, int y) { pen.At(x, y); });
   return pen.Changed();

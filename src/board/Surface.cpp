@@ -29,6 +29,25 @@ constexpr std::size_t kChangesKept = 512;
 
 bool Overlap(const PixelRect& a, const PixelRect& b) { return !a.Intersected(b).Empty(); }
 
+PixelRect Moved(const PixelRect& rect, int dx, int dy) {
+  if (rect.Empty()) return {};
+  return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+// Where and how a text is drawn on an image at a device scale: its cell's top-left in device
+// pixels, its em in device pixels, and its bold overstrike, one logical pixel so as many
+// device pixels to the right.
+struct DeviceText {
+  int x, y;
+  double em;
+  int strike;
+};
+
+DeviceText DeviceTextOf(const DeviceScale& device, const DrawOp& op) {
+  return {TextPixel(op.a * device.scale), TextPixel(op.b * device.scale), op.c * device.scale,
+          op.pen != 0 ? device.Pen(1) : 0};
+}
+
 // Whole pixels around a span of logical coordinates, with `margin` more on each side, held
 // where no integer arithmetic can overflow.
 std::pair<int, int> Around(double from, double to, double margin) {
@@ -178,7 +197,10 @@ void Surface::FloodFill(int x, int y, Colour border) {
 
 void Surface::Draw(DrawOp op) {
   const DrawingHistory::Earlier earlier = history_.LatestOfShape(op);
-  const PixelRect reach = earlier.order != 0 ? earlier.reach : Reach(op);
+  // An earlier copy's reach holds at the scale it was found at: one drawn before the last
+  // change of scale (or before the changes known) is found again.
+  const PixelRect reach =
+      earlier.order != 0 && earlier.order >= changesKnownFrom_ ? earlier.reach : Reach(op);
   if (!AlreadyPainted(earlier, reach)) {
     const PixelRect changed = Perform(op);
     if (!changed.Empty()) NoteChange(device_.LogicalCover(changed));
@@ -225,8 +247,8 @@ bool Surface::AlreadyPainted(const DrawingHistory::Earlier& earlier, const Pixel
 }
 
 PixelRect Surface::Reach(const DrawOp& op) const {
-  // Generous margins: a device pen is rounded up and placed to the nearest device pixel, and a
-  // glyph may stand out of its advance.
+  // Lines and arcs with generous margins: a device pen is rounded up and placed to the
+  // nearest device pixel.
   switch (op.kind) {
     case DrawOp::Kind::Line: {
       const double margin = op.pen + 2;
@@ -241,15 +263,16 @@ PixelRect Surface::Reach(const DrawOp& op) const {
       return {left, top, right, bottom};
     }
     case DrawOp::Kind::Text: {
-      // At another scale each glyph and each advance is rounded on its own: a pixel more for
-      // every character.
-      const PixelRect ink = op.font->InkBounds(op.text, op.c, op.pen);
-      if (ink.Empty()) return {};
-      const auto characters = static_cast<double>(std::count_if(
-          op.text.begin(), op.text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-      const auto [left, right] = Around(op.a + ink.left, op.a + ink.right, characters + 2);
-      const auto [top, bottom] = Around(op.b + ink.top, op.b + ink.bottom, 2);
-      return {left, top, right, bottom};
+      // Exactly what the font's glyphs cover at the size drawn: on the designed picture, and
+      // at another scale the logical pixels that the device image's glyphs lie in (each glyph
+      // and each advance is rounded there on its own).
+      const PixelRect picture = Moved(op.font->InkBounds(op.text, op.c, op.pen),
+                                      static_cast<int>(op.a), static_cast<int>(op.b));
+      if (device_.scale == 1) return picture;
+      const DeviceText text = DeviceTextOf(device_, op);
+      const PixelRect ink = op.font->InkBounds(op.text, text.em, text.strike);
+      if (ink.Empty()) return picture;
+      return picture.United(device_.LogicalCover(Moved(ink, text.x, text.y)));
     }
     case DrawOp::Kind::Fill: break;
   }
@@ -272,10 +295,8 @@ PixelRect Surface::PerformOn(PixelImage& image, const DeviceScale& device, const
                      op.c * device.scale, op.startAngle, op.endAngle, pen, op.pixel);
     }
     case DrawOp::Kind::Text: {
-      // A bold overstrike is one logical pixel, so as many device pixels to the right.
-      const int strike = op.pen != 0 ? device.Pen(1) : 0;
-      return op.font->Draw(image, TextPixel(op.a * device.scale), TextPixel(op.b * device.scale),
-                           op.text, op.c * device.scale, op.pixel, strike);
+      const DeviceText text = DeviceTextOf(device, op);
+      return op.font->Draw(image, text.x, text.y, op.text, text.em, op.pixel, text.strike);
     }
     case DrawOp::Kind::Fill:
       // The seed is a logical pixel: only the picture at scale 1 is filled from it (a device

@@ -113,7 +113,8 @@ class Surface {
   // all its pixels still hold that colour. The program draws much again over itself: the
   // graph's grid and labels after every segment, the board's grid over the figure.
   bool AlreadyPainted(const DrawingHistory::Earlier& earlier, const PixelRect& reach) const;
-  // The logical pixels an operation can paint, at any scale.
+  // The logical pixels an operation can paint at the current scale, on the image and on the
+  // designed picture beside it.
   PixelRect Reach(const DrawOp& op) const;
   static PixelRect PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
                              FloodFillScratch& scratch);

@@ -88,7 +88,9 @@ TEST(DrawLine, ASinglePointAndFarOffLinesAreSafe) {
   const struct {
     double x1, y1, x2, y2;
   } wild[] = {{-1e6, -1e6, 1e6, 1e6}, {-kHuge, 3, kHuge, 3}, {nan, 0, 5, 5},  {-inf, 10, inf, 10},
-              {-1e9, 5, -1e9 + 1, 5}, {100, 100, 200, 200},  {-5, -5, -1, -1}};
+              {-1e9, 5, -1e9 + 1, 5}, {100, 100, 200, 200},  {-5, -5, -1, -1},
+              // Beside each edge, where the 3-pixel pen's squares lie wholly outside.
+              {-3, 5, -3, 15},        {22, 5, 22, 15},       {5, -3, 15, -3},   {5, 22, 15, 22}};
   PixelImage other(20, 20, kBack);
   for (const auto& w : wild) DrawLine(other, w.x1, w.y1, w.x2, w.y2, 3, PixelImage::ToPixel(kPen));
   // The long diagonal and the horizontal with huge ends cross the image; the others miss it,

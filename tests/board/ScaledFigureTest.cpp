@@ -43,7 +43,8 @@ TEST_P(ScaledFigure, EveryGridLineIsThereAndAllAreEquallyWide) {
   board.SetForeColor(kWhite);
   DrawFigure(board, {}, 310, true);
   const DeviceScale device = Device();
-  const int thin = device.Pen(1);
+  const test::PenWidths widths = test::PenWidthsAt(GetParam());
+  const int thin = widths.one;
 
   // Down a column between two grid columns: the five rows.
   const auto rows = RunsOf(board.Image(), device.PixelCentre(22 + 9), Px(kBlack), true);
@@ -55,7 +56,7 @@ TEST_P(ScaledFigure, EveryGridLineIsThereAndAllAreEquallyWide) {
   const int between = device.PixelCentre(180 + 9);
   const auto ab = RunsOf(board.Image(), between, Px(kWhite), false);
   ASSERT_EQ(ab.size(), 1u);
-  EXPECT_EQ(ab[0].length, device.Pen(2));
+  EXPECT_EQ(ab[0].length, widths.two);
   const auto columns = RunsOf(board.Image(), between, Px(kBlack), false);
   for (const auto& run : columns) {
     EXPECT_NE(run.start, ab[0].start + ab[0].length) << "a sliver of the grid right of AB";

@@ -145,6 +145,80 @@ TEST(Surface, DrawingAgainOverItselfRestoresWhatChangedSince) {
   }
 }
 
+// Lines and arcs beside each edge, across an edge and far off, with thin and wide pens: on a
+// small surface each draws exactly the part of it that the same drawing shows on a larger
+// surface around it, whatever the coordinates, at scale 1 and at fractional scales near a
+// Chromebook's, an iPad's and the desktop's zooms. The larger surface is moved by 128 logical
+// pixels; the scales are exact binary fractions, so that the move is a whole number of device
+// pixels and costs no rounding.
+TEST(Surface, ClipsWhateverTheCoordinatesAtEveryScale) {
+  constexpr int kSize = 50;
+  constexpr int kShift = 128;
+  constexpr double kFar = 1e9;
+  struct Shape {
+    const char* what;
+    int pen;
+    bool arc;
+    double a, b, c, d;  // a line's two ends, or an arc's centre, radius and sweep
+  };
+  const Shape shapes[] = {
+      {"beside the left edge", 1, false, -3, 10, -3, 20},
+      {"beside the right edge", 1, false, 52, 10, 52, 20},
+      {"beside the top edge", 1, false, 10, -3, 20, -3},
+      {"beside the bottom edge", 1, false, 10, 52, 20, 52},
+      {"wide, beside the left edge", 9, false, -6, -20, -6, 70},
+      {"wide, beside the right edge", 9, false, 55, -20, 55, 70},
+      {"wide, beside the top edge", 9, false, -20, -6, 70, -6},
+      {"wide, beside the bottom edge", 9, false, -20, 55, 70, 55},
+      {"wide, reaching in over the left edge", 3, false, -1, 10, -1, 20},
+      {"wide, reaching in over the bottom edge", 3, false, 10, 50, 20, 50},
+      {"slanted across the left edge", 3, false, -4, 10, 20, 30},
+      {"slanted across two edges", 5, false, -40, 30, 30, -40},
+      {"slanted beside a corner", 7, false, -30, 10, 10, -30},
+      {"far off across the image", 2, false, -kFar, 24.5, kFar, 26},
+      {"far off along an edge", 4, false, 0, -kFar, 0, kFar},
+      {"far off beside the image", 4, false, -kFar, -3, kFar, -3},
+      {"arc across the left edge", 3, true, 10, 25, 14, 6.2},
+      {"arc across the top edge", 2, true, 25, -5, 12, 0},
+      {"arc across the right edge", 5, true, 56, 20, 9, 3},
+      {"arc across the bottom edge", 1, true, 30, 58, 15, 6.28},
+      {"arc across a corner", 4, true, -2, -2, 20, 1.6},
+      {"arc beside the image", 3, true, 25, -30, 20, 6.28},
+      {"arc around the image", 2, true, 25, 25, 40, 0},
+      {"arc of a fractional centre across an edge", 3, true, 48.5, 24.25, 10.5, 4},
+  };
+  constexpr Colour kPen = 0x0000FF;
+  for (const double scale : {1.0, 0.75, 0.9375, 1.125, 1.5, 2.25}) {
+    const DeviceScale device{scale};
+    for (const Shape& shape : shapes) {
+      Surface small(kSize, kSize, kBack);
+      Surface large(kSize + 2 * kShift, kSize + 2 * kShift, kBack);
+      for (Surface* surface : {&small, &large}) {
+        const double shift = surface == &small ? 0 : kShift;
+        surface->SetScale(scale);
+        surface->SetForeColor(kPen);
+        surface->SetDrawWidth(shape.pen);
+        if (shape.arc) {
+          surface->Circle(shape.a + shift, shape.b + shift, shape.c, 0.25F,
+                          static_cast<float>(0.25 + shape.d));
+        } else {
+          surface->Line(shape.a + shift, shape.b + shift, shape.c + shift, shape.d + shift);
+        }
+      }
+      const PixelImage& inside = small.Image();
+      const int offset = static_cast<int>(kShift * scale);
+      int differences = 0;
+      for (int y = 0; y < inside.Height(); ++y) {
+        for (int x = 0; x < inside.Width(); ++x) {
+          if (inside.At(x, y) != large.Image().At(x + offset, y + offset)) ++differences;
+        }
+      }
+      EXPECT_EQ(differences, 0) << shape.what << " at scale " << scale;
+      EXPECT_EQ(inside.Width(), device.Extent(kSize));
+    }
+  }
+}
+
 TEST(SurfacePrint, PlacesTheCharacterCellAtTheCurrentPositionInTheExactColour) {
   for (const double points : {9.0, 12.0, 14.0, 14.25, 18.0}) {
     Surface surface = TextSurface();

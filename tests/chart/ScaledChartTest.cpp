@@ -57,7 +57,7 @@ TEST_P(ScaledChart, EveryGraphLineIsThereAndAllAreEquallyWide) {
   Surface gamen = Gamen();
   DrawGraphAxes(gamen, 0);
   const DeviceScale device = Device();
-  const int thin = device.Pen(1);
+  const int thin = test::PenWidthsAt(GetParam()).one;
 
   auto rows = RunsOf(gamen.Image(), device.PixelCentre(35 + 10), Px(kGreen), true);
   ASSERT_EQ(rows.size(), 22u);
@@ -116,7 +116,7 @@ TEST_P(ScaledChart, TheTablesDigitsAreTheFontsOwnAtTheScaledSize) {
   const auto print = [&](double x, double y, double points, const std::string& text) {
     font->Draw(expected, static_cast<int>(RoundHalfEven(x * device.scale)),
                static_cast<int>(RoundHalfEven(y * device.scale)), text,
-               points * 96 / 72 * device.scale, Px(kBlue), device.Pen(1));
+               points * 96 / 72 * device.scale, Px(kBlue), test::PenWidthsAt(GetParam()).one);
   };
   print(35 + 35 * 6, 25, 14.25, " 6 ");
   print(35 + 35 * 6 - 7 - 3, 72, 12, " 27.5 ");

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <array>
 #include <vector>
 
 #include "RunningForm.h"
+#include "WaitFor.h"
 
 namespace kansu {
 namespace {
@@ -145,21 +147,37 @@ TEST(Keyboard, LessonButtonsAnswerToTheirKeysWherever) {
 
   // The keys work from the text box, and leave the focus in it.
   QTest::keyClick(running.Window(), Qt::Key_O, Qt::AltModifier);
-  QTRY_COMPARE(form.State().px, 301.0);
+  ASSERT_TRUE(WAIT_FOR(form.State().px == 301));
   QTest::keyClick(running.Window(), Qt::Key_O, Qt::AltModifier);
-  QTRY_COMPARE(form.State().px, 292.0);
+  ASSERT_TRUE(WAIT_FOR(form.State().px == 292));
   QTest::keyClick(running.Window(), Qt::Key_M, Qt::AltModifier);
-  QTRY_COMPARE(form.State().px, 301.0);
+  ASSERT_TRUE(WAIT_FOR(form.State().px == 301));
   QTest::keyClick(running.Window(), Qt::Key_R, Qt::AltModifier);
-  QTRY_COMPARE(form.State().px, 310.0);
+  ASSERT_TRUE(WAIT_FOR(form.State().px == 310));
   EXPECT_EQ(QApplication::focusWidget(), readOut);
 
-  // 自動 and ストップ, from the board: the run starts, and stops at the end of its pause.
+  // 自動 and ストップ, from the board. The run takes a quarter of a second a step at " 50";
+  // once P has left its start, Alt+P is pressed inside the run, as a pupil presses it, and
+  // the run stops at the end of that pause.
+  running.Paste(form.Combo1(), " 50");
   TabToBoard(running);
+  bool stopPressedDuringRun = false;
+  double pxAtStop = 0;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!form.RunInProgress() || form.State().px == 310) return;
+    watch.stop();
+    stopPressedDuringRun = true;
+    pxAtStop = form.State().px;
+    QTest::keyClick(running.Window(), Qt::Key_P, Qt::AltModifier);
+  });
+  watch.start();
   QTest::keyClick(running.Window(), Qt::Key_A, Qt::AltModifier);
-  QTRY_VERIFY(form.RunInProgress());
-  QTest::keyClick(running.Window(), Qt::Key_P, Qt::AltModifier);
-  QTRY_VERIFY(!form.RunInProgress());
+  ASSERT_TRUE(WAIT_FOR(stopPressedDuringRun));
+  ASSERT_TRUE(WAIT_FOR(!form.RunInProgress()));
+  // It stopped after the pause of the step Alt+P came in, well before P's end.
+  EXPECT_EQ(form.State().px, pxAtStop);
   EXPECT_LT(form.State().px, 310);
   EXPECT_GT(form.State().px, 40);
   // Each tooltip says the key.

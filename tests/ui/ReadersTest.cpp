@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RunningForm.h"
+#include "WaitFor.h"
 
 namespace kansu {
 namespace {
@@ -92,7 +93,7 @@ TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
   });
   running.Paste(form.Combo1(), "0");
   running.Click(form.jidou());
-  QTRY_VERIFY(!form.RunInProgress());
+  ASSERT_TRUE(WAIT_FOR(!form.RunInProgress()));
   ASSERT_EQ(announced.size(), 27u + 1u);
   EXPECT_EQ(announced.back(), "自動が止まりました。x = 15.0 cm、y = 37.5 cm²");
 }

@@ -43,15 +43,18 @@ void ZoomKey(RunningForm& running, Qt::Key key) {
 void ExpectEvenLines(RunningForm& running) {
   const Surface& board = running.Form().kokuban().Image();
   const DeviceScale device{board.Scale()};
+  const int thin = test::PenWidthsAt(board.Scale()).one;
   const auto rows =
       RunsOf(board.Image(), device.PixelCentre(22 + 9), PixelImage::ToPixel(kBlack), true);
   ASSERT_EQ(rows.size(), 5u);
-  for (const auto& run : rows) EXPECT_EQ(run.length, device.Pen(1));
+  for (const auto& run : rows) EXPECT_EQ(run.length, thin) << "at device scale " << board.Scale();
   const Surface& gamen = running.Form().gamen().Image();
   const auto lines =
       RunsOf(gamen.Image(), device.PixelCentre(45), PixelImage::ToPixel(kGreen), true);
   ASSERT_EQ(lines.size(), 22u);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].length, device.Pen(1));
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].length, thin) << "at device scale " << gamen.Scale();
+  }
 }
 
 // The kept image appears on screen pixel for pixel: somewhere in the grab of the window lies
