@@ -1,8 +1,11 @@
 #include "ui/toolkit/qt/ReaderSupport.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <vector>
 
 #include "ui/toolkit/CheckBox.h"
@@ -14,6 +17,7 @@
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/PictureBoxWidget.h"
 #include "ui/toolkit/qt/QtLook.h"
+#include "ui/toolkit/qt/WindowedControls.h"
 
 namespace kansu {
 
@@ -122,6 +126,47 @@ class NamedComboBox : public QAccessibleWidget {
   }
 };
 
+// A button or a check box whose actions click it, exactly as the mouse does, so that the
+// program's handler runs: Qt's own "Toggle" changes the tick without a click (no handler
+// runs), and its "Press" clicks a tenth of a second later, after an animation.
+class ClickedByActions : public QAccessibleWidget {
+ public:
+  explicit ClickedByActions(QAbstractButton* button)
+      : QAccessibleWidget(button,
+                          button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QAbstractButton* button = Button();
+    if (button->isCheckable()) {
+      state.checkable = true;
+      state.checked = button->isChecked();
+    }
+    state.pressed = button->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << (Button()->isCheckable() ? toggleAction() : pressAction());
+    return names << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      Button()->click();  // nothing for a disabled button
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    const QKeySequence key = LessonKeyOf(*Button());
+    if (action != pressAction() || key.isEmpty()) return QAccessibleWidget::keyBindingsForAction(action);
+    return {key.toString(QKeySequence::NativeText)};
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 void Post(QWidget* widget, QAccessible::Event kind) {
   QAccessibleEvent event(widget, kind);
   QAccessible::updateAccessibility(&event);
@@ -146,6 +191,8 @@ void ConnectControls(const std::vector<Control*>& children,
           new PictureAccessible(static_cast<PictureBoxWidget*>(widget)));
     } else if (child->Kind() == ControlKind::ComboBox) {
       QAccessible::registerAccessibleInterface(new NamedComboBox(static_cast<QComboBox*>(widget)));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      QAccessible::registerAccessibleInterface(new ClickedByActions(button));
     }
     apply();
     child->OnSpokenChanged([apply, widget] {
