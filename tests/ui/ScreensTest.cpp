@@ -1,9 +1,11 @@
 // The zoom on the screen of this run (ScreenMain): every zoom asked for, remembered from before
 // or stepped to, comes out as the largest step up to it at which the window with its table and
 // graph fits the screen; it comes back at the next start; the window with every box ticked
-// stays on the screen; and the drawing is as crisp below 100 % as above.
+// stays on the screen; the drawing is as crisp below 100 % as above, and the speed box's arrow
+// grows with the rest.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -66,6 +68,23 @@ void TickTableAndGraph(RunningForm& running, bool ticked) {
   if (running.Form().Check2().Ticked() != ticked) running.Toggle(running.Form().Check2());
 }
 
+// The widest row of pixels darker than the drop-down part's face, inside its frame: the top
+// of the arrow, which points down, smoothed edges included.
+int ArrowWidth(QComboBox* combo, double zoom) {
+  const QImage shown = combo->grab().toImage();
+  const int dropDown = static_cast<int>(11 * zoom);
+  const int inset = 3;  // the frame, which keeps its width
+  int widest = 0;
+  for (int y = inset; y < shown.height() - inset; ++y) {
+    int run = 0;
+    for (int x = shown.width() - dropDown; x < shown.width() - inset; ++x) {
+      run = qGray(shown.pixel(x, y)) < 232 ? run + 1 : 0;
+      widest = std::max(widest, run);
+    }
+  }
+  return widest;
+}
+
 TEST(Screens, TheZoomIsTheLargestStepUpToTheAskedOneThatFitsAndComesBack) {
   const int largest = Largest();
   const std::optional<int> asked[] = {std::nullopt, 50, 75, 90, 100, 110, 125, 150, 200, 250, 300};
@@ -111,6 +130,7 @@ TEST(Screens, TheDrawingIsCrispAtEveryStepTheScreenTakes) {
     QTest::keyClick(&running.View().Widget(), Qt::Key_Minus, Qt::ControlModifier);
   }
   ASSERT_EQ(running.View().Zoom().Percent(), kSteps[0]);
+  auto* combo = qobject_cast<QComboBox*>(running.WidgetOf(running.Form().Combo1()));
   for (const int step : kSteps) {
     if (step > Largest()) break;
     SCOPED_TRACE(step);
@@ -125,6 +145,8 @@ TEST(Screens, TheDrawingIsCrispAtEveryStepTheScreenTakes) {
     ASSERT_EQ(rows.size(), 5u);
     for (const auto& run : rows) EXPECT_EQ(run.length, device.Pen(1));
     EXPECT_EQ(running.Form().gamen().Image().Scale(), step / 100.0);
+    // The speed box's arrow, 5 pixels wide at 100 %, grows with the zoom like the rest.
+    EXPECT_NEAR(ArrowWidth(combo, step / 100.0), 5 * step / 100.0, 1);
     ZoomIn(running);
   }
 }

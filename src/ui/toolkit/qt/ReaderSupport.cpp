@@ -100,11 +100,15 @@ class FormAccessible : public QAccessibleWidget {
   std::vector<QAccessible::Id> labels_;
 };
 
-// A picture box: an image, named and described by its control.
+// A picture box, named and described by its control: an image, or, for one that takes the
+// keyboard (the board), a grouping that can have the focus, which screen readers announce as a
+// place to work in with keys, as they do a page's interactive canvas.
 class PictureAccessible : public QAccessibleWidget {
  public:
   PictureAccessible(PictureBoxWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Graphic), box_(widget->Box()) {}
+      : QAccessibleWidget(widget,
+                          widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
+        box_(widget->Box()) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return NameFor(box_);
     if (t == QAccessible::Description) return ToQString(box_.SpokenDescription());
@@ -190,7 +194,10 @@ void ConnectControls(const std::vector<Control*>& children,
       QAccessible::registerAccessibleInterface(
           new PictureAccessible(static_cast<PictureBoxWidget*>(widget)));
     } else if (child->Kind() == ControlKind::ComboBox) {
-      QAccessible::registerAccessibleInterface(new NamedComboBox(static_cast<QComboBox*>(widget)));
+      auto* combo = static_cast<QComboBox*>(widget);
+      QAccessible::registerAccessibleInterface(new NamedComboBox(combo));
+      // Its field is where the speed is typed: a reader in it hears the box's name.
+      if (combo->lineEdit()) combo->lineEdit()->setAccessibleName(NameFor(*child));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       QAccessible::registerAccessibleInterface(new ClickedByActions(button));
     }
