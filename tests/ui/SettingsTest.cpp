@@ -1,7 +1,7 @@
 // The remembered zoom never holds the window up: locks, pipes, devices, folders and huge files
 // where the settings file should be, and a settings folder nobody may write to. The window
-// starts, takes every zoom step and ends with 終了; what can be saved is, and what cannot is
-// said once on standard error.
+// starts, takes every zoom step and goes on answering; what can be saved is, and what cannot
+// is said once on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,8 +111,10 @@ TEST(Settings, NeitherLocksNorPipesNorHugeFilesHoldTheWindowUp) {
       // The 1920 × 1080 screen takes the window with its table and graph up to 150 %.
       EXPECT_EQ(running.View().Zoom().Percent(), 150);
       EXPECT_EQ(running.View().Widget().Zoom(), 1.5);
-      running.Click(running.Form().end());
-      EXPECT_TRUE(running.Loop().Ending());
+      // The window goes on answering. (終了 is clicked in the run on an X server, where the
+      // program ends; here it would end the tests' own event loops.)
+      running.Click(running.Form().susumu());
+      EXPECT_EQ(running.Form().Text1().Text(), " 0.5");
     }
     const std::optional<int> held = ZoomSetting(settings.File()).Read();
     if (saved) {
