@@ -10,10 +10,9 @@ MissingFontText MissingFontMessage(const std::string& error, bool japaneseShown)
                               "\n\nInstall the Debian package " + package +
                               ":\n    sudo apt-get install " + package;
   const std::string japanese =
-      japaneseShown ? "日本語のフォントが使えません。Debian のパッケージ " + package +
-                          " を入れてください。"
-                    : "Nihongo no fonto ga tsukaemasen. Debian no pakkeeji " + package +
-                          " o irete kudasai.";
+      japaneseShown
+          ? "日本語のフォントが使えません。Debian のパッケージ " + package + " を入れてください。"
+          : "Nihongo no fonto ga tsukaemasen. Debian no pakkeeji " + package + " o irete kudasai.";
   return {japaneseShown ? "関数の利用 (kansu)" : "kansu", english + "\n\n" + japanese};
 }
 

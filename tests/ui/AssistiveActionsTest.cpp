@@ -35,8 +35,8 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
   for (const std::uint32_t pixel : outcome.images) pictures = pictures * 31 + pixel;
   *out << "pictures " << pictures << ", window " << outcome.size.width() << " × "
        << outcome.size.height() << ", ticks " << outcome.ticks[0] << outcome.ticks[1]
-       << outcome.ticks[2] << outcome.ticks[3] << ", red bar to " << outcome.redBar[2]
-       << ", P at " << outcome.px << ", read-out \"" << outcome.readOut << "\"";
+       << outcome.ticks[2] << outcome.ticks[3] << ", red bar to " << outcome.redBar[2] << ", P at "
+       << outcome.px << ", read-out \"" << outcome.readOut << "\"";
 }
 
 Outcome OutcomeOf(RunningForm& running) {
@@ -106,9 +106,9 @@ TEST(AssistiveActions, PressOnEachButtonIsAClick) {
   byReader.Compose({PieceKind::Triangle, PieceKind::Square, PieceKind::None});
   byMouse.Form().Combo1().SetText("0");
   byReader.Form().Combo1().SetText("0");
-  CommandButton& (Form1::*const presses[])() = {
-      &Form1::susumu, &Form1::susumu, &Form1::modoru, &Form1::Command2, &Form1::susumu,
-      &Form1::jidou,  &Form1::Command1, &Form1::tomeru};
+  CommandButton& (Form1::*const presses[])() = {&Form1::susumu,   &Form1::susumu, &Form1::modoru,
+                                                &Form1::Command2, &Form1::susumu, &Form1::jidou,
+                                                &Form1::Command1, &Form1::tomeru};
   for (CommandButton& (Form1::*const button)() : presses) {
     CommandButton& mouseButton = (byMouse.Form().*button)();
     SCOPED_TRACE(mouseButton.Name());

@@ -25,7 +25,8 @@ void ExpectDescribed(RunningForm& running, const std::string& spot, const std::s
                      const std::string& values, const char* after) {
   const std::string said = BoardDescription(running);
   EXPECT_EQ(said.rfind(spot + "。", 0), 0u) << "after " << after << ": " << said;
-  EXPECT_NE(said.find(cells + "、" + values), std::string::npos) << "after " << after << ": " << said;
+  EXPECT_NE(said.find(cells + "、" + values), std::string::npos)
+      << "after " << after << ": " << said;
   EXPECT_EQ(said.find("持っています"), std::string::npos) << "after " << after << ": " << said;
 }
 
@@ -47,20 +48,22 @@ TEST(Descriptions, TheBoardIsDescribedAsItIsAfterEveryDropEscDeleteAndStep) {
   // The triangle, picked up from the palette and dropped into the left cell.
   Press(running, {Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
   ASSERT_EQ(form.State().cells[0], PieceKind::Triangle);
-  ExpectDescribed(running, "左のマス：直角三角形", "左のマス：直角三角形、中のマス：なし、右のマス：なし",
-                  atStart, "a drop");
+  ExpectDescribed(running, "左のマス：直角三角形",
+                  "左のマス：直角三角形、中のマス：なし、右のマス：なし", atStart, "a drop");
   // Copied to the middle cell, and put back with Esc instead.
   Press(running, {Qt::Key_Space, Qt::Key_Right, Qt::Key_Escape});
-  ExpectDescribed(running, "左のマス：直角三角形", "左のマス：直角三角形、中のマス：なし、右のマス：なし",
-                  atStart, "Esc");
+  ExpectDescribed(running, "左のマス：直角三角形",
+                  "左のマス：直角三角形、中のマス：なし、右のマス：なし", atStart, "Esc");
   // Two steps out, with the mouse and with the key.
   running.Click(form.susumu());
   QTest::keyClick(running.Window(), Qt::Key_O, Qt::AltModifier);
-  ExpectDescribed(running, "左のマス：直角三角形", "左のマス：直角三角形、中のマス：なし、右のマス：なし",
-                  "x = 1.0 cm、y = 0.5 cm²", "two steps");
+  ExpectDescribed(running, "左のマス：直角三角形",
+                  "左のマス：直角三角形、中のマス：なし、右のマス：なし", "x = 1.0 cm、y = 0.5 cm²",
+                  "two steps");
   running.Click(form.modoru());
-  ExpectDescribed(running, "左のマス：直角三角形", "左のマス：直角三角形、中のマス：なし、右のマス：なし",
-                  "x = 0.5 cm、y = 0.1 cm²", "a step back");
+  ExpectDescribed(running, "左のマス：直角三角形",
+                  "左のマス：直角三角形、中のマス：なし、右のマス：なし", "x = 0.5 cm、y = 0.1 cm²",
+                  "a step back");
   // The cell emptied.
   QTest::keyClick(running.WidgetOf(form.kokuban()), Qt::Key_Delete);
   ExpectDescribed(running, "左のマス：なし", none, atStart, "Delete");
@@ -70,7 +73,8 @@ TEST(Descriptions, TheBoardIsDescribedAsItIsAfterEveryDropEscDeleteAndStep) {
   QTest::keyClick(running.Window(), Qt::Key_Tab);
   const std::string said = BoardDescription(running);
   EXPECT_EQ(said.find("持っています"), std::string::npos) << "after the focus left: " << said;
-  EXPECT_NE(said.find("左のマス：なし、中のマス：正方形、右のマス：なし"), std::string::npos) << said;
+  EXPECT_NE(said.find("左のマス：なし、中のマス：正方形、右のマス：なし"), std::string::npos)
+      << said;
 }
 
 }  // namespace

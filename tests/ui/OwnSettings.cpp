@@ -11,7 +11,8 @@
 namespace kansu::test {
 
 OwnSettings::OwnSettings()
-    : before_(qgetenv("XDG_CONFIG_HOME")), hadBefore_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    : before_(qgetenv("XDG_CONFIG_HOME")),
+      hadBefore_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
   qputenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit());
   QCoreApplication::setOrganizationName("kansu");
   QCoreApplication::setApplicationName("kansu");
@@ -35,7 +36,8 @@ QString OwnSettings::File() const { return QDir(Folder()).filePath("kansu.conf")
 void OwnSettings::Remember(int percent) const {
   QDir().mkpath(Folder());
   QFile file(File());
-  if (file.open(QIODevice::WriteOnly)) file.write(QString("[window]\nzoom=%1\n").arg(percent).toUtf8());
+  if (file.open(QIODevice::WriteOnly))
+    file.write(QString("[window]\nzoom=%1\n").arg(percent).toUtf8());
 }
 
 CapturedErrors::CapturedErrors() {

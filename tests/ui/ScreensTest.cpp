@@ -28,11 +28,11 @@ using test::RunsOf;
 // pixels at 100 %, the offscreen platform frames it with 2 pixels all round, and its screens
 // have no panels.
 const std::map<QString, int> kLargestZoom = {
-    {"1024x600", 75},   // 90 %: 928 × 608 and the frame
-    {"1280x720", 100},  // 125 %: 1289 × 844
-    {"1366x768", 100},  // 125 %: 1289 × 844
-    {"1600x900", 125},  // 150 %: 1547 × 1013
-    {"1920x1080", 150}, // 200 %: 2062 × 1350
+    {"1024x600", 75},    // 90 %: 928 × 608 and the frame
+    {"1280x720", 100},   // 125 %: 1289 × 844
+    {"1366x768", 100},   // 125 %: 1289 × 844
+    {"1600x900", 125},   // 150 %: 1547 × 1013
+    {"1920x1080", 150},  // 200 %: 2062 × 1350
     {"3840x2160", 300},
 };
 
@@ -109,9 +109,9 @@ TEST(Screens, TheZoomIsTheLargestStepUpToTheAskedOneThatFitsAndComesBack) {
       // Moved to the screen's bottom right corner, the window still stays on the screen
       // when the boxes widen and lengthen it.
       const QRect available = running.View().Widget().screen()->availableGeometry();
-      running.View().Widget().move(available.bottomRight() -
-                                   QPoint(running.View().Widget().width(),
-                                          running.View().Widget().height()));
+      running.View().Widget().move(
+          available.bottomRight() -
+          QPoint(running.View().Widget().width(), running.View().Widget().height()));
       TickTableAndGraph(running, true);
       ExpectOnScreen(running, "ticked after a step up");
       chosen = running.View().Zoom().Percent();
@@ -140,8 +140,8 @@ TEST(Screens, TheDrawingIsCrispAtEveryStepTheScreenTakes) {
     const Surface& board = running.Form().kokuban().Image();
     const DeviceScale device{board.Scale()};
     EXPECT_EQ(board.Scale(), step / 100.0);
-    const auto rows = RunsOf(board.Image(), device.PixelCentre(22 + 9),
-                             PixelImage::ToPixel(0x000000), true);
+    const auto rows =
+        RunsOf(board.Image(), device.PixelCentre(22 + 9), PixelImage::ToPixel(0x000000), true);
     ASSERT_EQ(rows.size(), 5u);
     for (const auto& run : rows) EXPECT_EQ(run.length, device.Pen(1));
     EXPECT_EQ(running.Form().gamen().Image().Scale(), step / 100.0);

@@ -37,8 +37,8 @@ TEST(Settings, NeitherLocksNorPipesNorHugeFilesHoldTheWindowUp) {
   const struct {
     const char* what;
     std::function<void(const OwnSettings&)> make;
-    int atStart;                  // the zoom the window starts at
-    std::optional<int> saved;     // what the file holds after two steps up; none: not saved
+    int atStart;               // the zoom the window starts at
+    std::optional<int> saved;  // what the file holds after two steps up; none: not saved
   } rows[] = {
       {"a lock that is a folder",
        [](const OwnSettings& s) {
@@ -79,9 +79,8 @@ TEST(Settings, NeitherLocksNorPipesNorHugeFilesHoldTheWindowUp) {
          ASSERT_TRUE(QFile::link("/dev/zero", s.File()));
        },
        100, std::nullopt},
-      {"a folder",
-       [](const OwnSettings& s) { ASSERT_TRUE(QDir().mkpath(s.File())); },
-       100, std::nullopt},
+      {"a folder", [](const OwnSettings& s) { ASSERT_TRUE(QDir().mkpath(s.File())); }, 100,
+       std::nullopt},
       {"a 34 MB file",
        [](const OwnSettings& s) {
          s.Remember(125);
@@ -90,9 +89,7 @@ TEST(Settings, NeitherLocksNorPipesNorHugeFilesHoldTheWindowUp) {
          ASSERT_TRUE(file.resize(34 * 1024 * 1024));
        },
        100, 150},
-      {"a sound file",
-       [](const OwnSettings& s) { s.Remember(125); },
-       125, 150},
+      {"a sound file", [](const OwnSettings& s) { s.Remember(125); }, 125, 150},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

@@ -1,7 +1,7 @@
 #include "ui/toolkit/qt/ReaderSupport.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeySequence>
@@ -163,7 +163,8 @@ class ClickedByActions : public QAccessibleWidget {
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     const QKeySequence key = LessonKeyOf(*Button());
-    if (action != pressAction() || key.isEmpty()) return QAccessibleWidget::keyBindingsForAction(action);
+    if (action != pressAction() || key.isEmpty())
+      return QAccessibleWidget::keyBindingsForAction(action);
     return {key.toString(QKeySequence::NativeText)};
   }
 

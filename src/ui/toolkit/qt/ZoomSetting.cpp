@@ -50,8 +50,8 @@ ZoomSetting ZoomSetting::OfApplication() {
   const QString organisation = QCoreApplication::organizationName();
   if (organisation.isEmpty()) return ZoomSetting(QString());
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return ZoomSetting(QDir(folder).filePath(organisation + "/" +
-                                           QCoreApplication::applicationName() + ".conf"));
+  return ZoomSetting(
+      QDir(folder).filePath(organisation + "/" + QCoreApplication::applicationName() + ".conf"));
 }
 
 std::optional<int> ZoomSetting::Read() const {

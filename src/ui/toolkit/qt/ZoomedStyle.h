@@ -17,7 +17,8 @@ int ZoomedPixels(int pixels, double zoom);
 
 // The application's style (Fusion beneath) with the check box's indicator and the combo box's
 // arrow grown with the zoom of the widget it is drawn for, so that at 200 % the box, its tick
-// and the arrow are twice the size, as the caption beside them is. At 100 % every metric is the style's own.
+// and the arrow are twice the size, as the caption beside them is. At 100 % every metric is the
+// style's own.
 //
 // It also keeps the text box's frame as a picture: the read-out is repainted at every step,
 // and Fusion's smoothed rounded frame costs more than the text in it.
