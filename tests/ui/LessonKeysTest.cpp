@@ -2,6 +2,7 @@
 // press the button ten times, at once, each running its handler.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,7 +56,15 @@ TEST(LessonKeys, TenPressesInARowPressTheButtonTenTimes) {
   running.Click(form.Command1());  // 初期画面
   form.Combo1().SetText("20");
   auto stop = spyOn(form.tomeru());
-  QTimer::singleShot(0, [&] { TenPresses(running, Qt::Key_P); });
+  // The first step shows its distance and the pause after it begins: the presses are queued
+  // from there, so that they come inside that pause, whatever the machine's speed.
+  QObject::connect(
+      qobject_cast<QLineEdit*>(running.WidgetOf(form.Text1())), &QLineEdit::textChanged,
+      &running.View().Widget(),
+      [&] {
+        QTimer::singleShot(0, &running.View().Widget(), [&] { TenPresses(running, Qt::Key_P); });
+      },
+      Qt::SingleShotConnection);
   running.Click(form.jidou());  // returns when the run ends
   EXPECT_EQ(stop->count(), 10);
   EXPECT_FALSE(form.RunInProgress());
