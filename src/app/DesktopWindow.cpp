@@ -16,6 +16,10 @@ void SetUpApplicationLook() {
 DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font)
     : form_(loop, std::move(font)), view_(form_.form(), loop) {
   form_.Form_Load();
+  // The window itself holds the focus until the pupil presses Tab: activated by a click, it
+  // would otherwise hand it to its first button, where a press of Space would go unseen, and
+  // the first Tab would pass that button by.
+  view_.Widget().setFocus(Qt::OtherFocusReason);
   view_.Widget().show();
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -6,8 +7,9 @@
 #include <string>
 
 #include "app/DesktopWindow.h"
-#include "app/FontFile.h"
+#include "app/DisplayCheck.h"
 #include "app/JapaneseFont.h"
+#include "app/MissingFontText.h"
 
 namespace {
 
@@ -26,17 +28,24 @@ std::shared_ptr<const kansu::Font> LoadPrintingFont() {
 
   std::fprintf(stderr, "kansu: %s\n", error.c_str());
   if (Headless()) return nullptr;
-  QMessageBox::critical(nullptr, QString::fromUtf8("関数の利用"),
-                        QString::fromUtf8("日本語のフォントが使えません。\n%1\n\n"
-                                          "Debian のパッケージ %2 を入れてください。")
-                            .arg(QString::fromStdString(error), kansu::kFontPackage));
+  // Without any font for Japanese, its letters would show as empty boxes.
+  const bool japaneseShown = !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+  const kansu::MissingFontText message = kansu::MissingFontMessage(error, japaneseShown);
+  QMessageBox::critical(nullptr, QString::fromStdString(message.title),
+                        QString::fromStdString(message.text));
   return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!kansu::DisplayAvailable(argc, argv)) {
+    std::fputs(kansu::kNoDisplayMessage, stderr);
+    return 1;
+  }
+  kansu::WatchPlatform();
   QApplication application(argc, argv);
+  kansu::StopWatchingPlatform();
   // Where the window's zoom is remembered (~/.config/kansu/kansu.conf).
   QCoreApplication::setOrganizationName("kansu");
   QCoreApplication::setApplicationName("kansu");

@@ -64,6 +64,9 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
       break;
   }
   ShowKeysSpot();
+  // A drop, a put back or an emptied cell has said its values while the keys still carried
+  // the piece: the board is described again as it now is.
+  Describe();
   return true;
 }
 
@@ -71,11 +74,13 @@ void Form1::kokuban_FocusLost() {
   if (keysCarry_ && state_.dragKind != PieceKind::None) CancelDrag();
   keysCarry_ = false;
   ShowKeysSpot();
+  Describe();
 }
 
 void Form1::kokuban_PointerCancel() {
   if (state_.dragKind != PieceKind::None) CancelDrag();
   ShowKeysSpot();
+  Describe();
 }
 
 void Form1::CancelDrag() {

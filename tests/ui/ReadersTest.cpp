@@ -45,7 +45,7 @@ TEST(Readers, EveryControlHasItsJapaneseNameAndRole) {
       {&form.Check4(), QAccessible::CheckBox, "BP の長さの表示"},
       {&form.Text1(), QAccessible::EditableText, "点Ｐが動いた距離 x（cm）"},
       {&form.Combo1(), QAccessible::ComboBox, "速度"},
-      {&form.kokuban(), QAccessible::Graphic, "ボード"},
+      {&form.kokuban(), QAccessible::Grouping, "ボード"},
       {&form.hyo(), QAccessible::Graphic, "x と y の表"},
       {&form.gamen(), QAccessible::Graphic, "y と x のグラフ"},
   };

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/DesktopWindow.h"
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
                   "height": 2880, "logicalDpi": 96, "dpr": 1}]})");
   screens.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toUtf8());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("settings"));
+  qputenv("XDG_CONFIG_HOME", folder.filePath("settings").toLocal8Bit());
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("kansu-tests");

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/toolkit/qt/Lightweights.h"
@@ -30,8 +32,26 @@ void FormWidget::SetZoom(double zoom) {
 
 void FormWidget::ApplySize() {
   // The window keeps the size the program gives it; the pupil does not resize it.
-  setFixedSize(static_cast<int>(std::lround(window_.ClientWidth() * zoom_)),
-               static_cast<int>(std::lround(window_.ClientHeight() * zoom_)));
+  const QSize size(static_cast<int>(std::lround(window_.ClientWidth() * zoom_)),
+                   static_cast<int>(std::lround(window_.ClientHeight() * zoom_)));
+  setFixedSize(size);
+  KeepOnScreen(size);
+}
+
+void FormWidget::KeepOnScreen(QSize size) {
+  const QScreen* on = screen();
+  if (!isVisible() || !on) return;
+  // The window grows to the right and downwards: where that would take its frame past the
+  // screen's free area, it moves back in, as far as its top left corner allows.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QRect available = on->availableGeometry();
+  const QRect outer(pos(), size + frame);
+  QPoint to = outer.topLeft();
+  if (outer.right() > available.right()) to.rx() -= outer.right() - available.right();
+  if (outer.bottom() > available.bottom()) to.ry() -= outer.bottom() - available.bottom();
+  to.rx() = std::max(to.x(), available.left());
+  to.ry() = std::max(to.y(), available.top());
+  if (to != outer.topLeft()) move(to);
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {

@@ -26,6 +26,8 @@ class FormWidget : public QWidget {
 
  private:
   void ApplySize();
+  // Moves the window, about to take `size`, so that it stays within the screen's free area.
+  void KeepOnScreen(QSize size);
 
   Window& window_;
   EventLoop& loop_;

@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt/PictureBoxWidget.h"
 
+#include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 
 #include "board/DeviceScale.h"
 #include "ui/toolkit/Pixels.h"
+#include "ui/toolkit/qt/FocusRing.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
 namespace kansu {
@@ -72,7 +74,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   });
   if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
   links_.push_back(std::make_unique<ObserverLink>(box, [this] {
-    const QRect now = hasFocus() ? FocusRingRect() : QRect();
+    const QRect now = Ringed() ? FocusRingRect() : QRect();
     update(Zoomed(paintedRing_ | now));
     paintedRing_ = now;
   }));
@@ -181,7 +183,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   painter.setClipRect(imageArea, Qt::IntersectClip);
   PaintLightweights(painter, box_.Children(), origin, area);
 
-  paintedRing_ = hasFocus() ? FocusRingRect() : QRect();
+  paintedRing_ = Ringed() ? FocusRingRect() : QRect();
   if (!paintedRing_.isEmpty()) {
     painter.setPen(Qt::NoPen);
     const auto ring = [&painter](QRect outer, const QColor& colour) {
@@ -215,14 +217,18 @@ void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+bool PictureBoxWidget::Ringed() const { return hasFocus() && RingShown(*this); }
+
 void PictureBoxWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  paintedRing_ = FocusRingRect();
+  RingFocusIn(*this, event->reason());
+  paintedRing_ = Ringed() ? FocusRingRect() : QRect();
   update(Zoomed(paintedRing_));
 }
 
 void PictureBoxWidget::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  RingFocusOut(*this, event->reason());
   update(Zoomed(paintedRing_));
   if (!loop_.Ending()) box_.FocusLost();
 }

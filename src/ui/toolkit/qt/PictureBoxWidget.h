@@ -35,6 +35,8 @@ class PictureBoxWidget : public QWidget {
 
  private:
   MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
+  // Whether the focus mark's ring shows: the box has the focus, and the keyboard gave it.
+  bool Ringed() const;
   // Where the focus mark's ring is painted, in the widget's pixels; empty when there is none.
   QRect FocusRingRect() const;
   // A rectangle in the box's unzoomed pixels as the widget's pixels that cover it.

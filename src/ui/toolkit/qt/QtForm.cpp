@@ -16,7 +16,8 @@ QtForm::QtForm(Window& window, EventLoop& loop)
   AddChildren(window.Children(), form_, QPoint(0, 0));
   ConnectReaders(window, *form_, [this](const Control& control) { return WidgetOf(control); });
   zoom_ = new WindowZoom(
-      *form_, [&window] { return QSize(window.ClientWidth(), window.ClientHeight()); },
+      *form_,
+      [&window] { return QSize(window.LargestClientWidth(), window.LargestClientHeight()); },
       [this](double zoom) { ApplyZoom(zoom); });
   zoom_->Restore();
 }

@@ -1,8 +1,11 @@
 #include "ui/toolkit/qt/ReaderSupport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <vector>
 
 #include "ui/toolkit/CheckBox.h"
@@ -14,6 +17,7 @@
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/PictureBoxWidget.h"
 #include "ui/toolkit/qt/QtLook.h"
+#include "ui/toolkit/qt/WindowedControls.h"
 
 namespace kansu {
 
@@ -96,11 +100,15 @@ class FormAccessible : public QAccessibleWidget {
   std::vector<QAccessible::Id> labels_;
 };
 
-// A picture box: an image, named and described by its control.
+// A picture box, named and described by its control: an image, or, for one that takes the
+// keyboard (the board), a grouping that can have the focus, which screen readers announce as a
+// place to work in with keys, as they do a page's interactive canvas.
 class PictureAccessible : public QAccessibleWidget {
  public:
   PictureAccessible(PictureBoxWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Graphic), box_(widget->Box()) {}
+      : QAccessibleWidget(widget,
+                          widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
+        box_(widget->Box()) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return NameFor(box_);
     if (t == QAccessible::Description) return ToQString(box_.SpokenDescription());
@@ -120,6 +128,48 @@ class NamedComboBox : public QAccessibleWidget {
     if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
     return QAccessibleWidget::text(t);
   }
+};
+
+// A button or a check box whose actions click it, exactly as the mouse does, so that the
+// program's handler runs: Qt's own "Toggle" changes the tick without a click (no handler
+// runs), and its "Press" clicks a tenth of a second later, after an animation.
+class ClickedByActions : public QAccessibleWidget {
+ public:
+  explicit ClickedByActions(QAbstractButton* button)
+      : QAccessibleWidget(button,
+                          button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QAbstractButton* button = Button();
+    if (button->isCheckable()) {
+      state.checkable = true;
+      state.checked = button->isChecked();
+    }
+    state.pressed = button->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << (Button()->isCheckable() ? toggleAction() : pressAction());
+    return names << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      Button()->click();  // nothing for a disabled button
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    const QKeySequence key = LessonKeyOf(*Button());
+    if (action != pressAction() || key.isEmpty())
+      return QAccessibleWidget::keyBindingsForAction(action);
+    return {key.toString(QKeySequence::NativeText)};
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 void Post(QWidget* widget, QAccessible::Event kind) {
@@ -145,7 +195,12 @@ void ConnectControls(const std::vector<Control*>& children,
       QAccessible::registerAccessibleInterface(
           new PictureAccessible(static_cast<PictureBoxWidget*>(widget)));
     } else if (child->Kind() == ControlKind::ComboBox) {
-      QAccessible::registerAccessibleInterface(new NamedComboBox(static_cast<QComboBox*>(widget)));
+      auto* combo = static_cast<QComboBox*>(widget);
+      QAccessible::registerAccessibleInterface(new NamedComboBox(combo));
+      // Its field is where the speed is typed: a reader in it hears the box's name.
+      if (combo->lineEdit()) combo->lineEdit()->setAccessibleName(NameFor(*child));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      QAccessible::registerAccessibleInterface(new ClickedByActions(button));
     }
     apply();
     child->OnSpokenChanged([apply, widget] {

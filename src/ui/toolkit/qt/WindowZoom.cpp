@@ -3,31 +3,22 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 
 namespace kansu {
 
-namespace {
-
-constexpr std::array<int, 6> kSteps{100, 125, 150, 200, 250, 300};
-constexpr const char* kSettingsKey = "window/zoom";
-
-bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
-
-}  // namespace
-
-WindowZoom::WindowZoom(QWidget& window, std::function<QSize()> clientAtOne,
+WindowZoom::WindowZoom(QWidget& window, std::function<QSize()> largestAtOne,
                        std::function<void(double)> apply)
     : QObject(&window),
       window_(window),
-      clientAtOne_(std::move(clientAtOne)),
-      apply_(std::move(apply)) {
+      largestAtOne_(std::move(largestAtOne)),
+      apply_(std::move(apply)),
+      setting_(ZoomSetting::OfApplication()) {
   // The keys and the wheel go to whichever control has the focus or lies under the mouse;
   // the application's filter sees them first, for every control of the window.
   qApp->installEventFilter(this);
@@ -36,8 +27,8 @@ WindowZoom::WindowZoom(QWidget& window, std::function<QSize()> clientAtOne,
 bool WindowZoom::Fits(int percent) const {
   const QScreen* screen = window_.screen();
   if (!screen) return true;
-  const QSize client = clientAtOne_();
-  // The frame the window manager adds, as far as it is known once the window is shown.
+  const QSize client = largestAtOne_();
+  // The frame the window manager adds, as far as it is known (once the window is shown).
   const QSize frame = window_.isVisible()
                           ? window_.frameGeometry().size() - window_.geometry().size()
                           : QSize(0, 0);
@@ -48,37 +39,65 @@ bool WindowZoom::Fits(int percent) const {
          zoomed.height() + frame.height() <= available.height();
 }
 
-void WindowZoom::Set(int percent) {
+int WindowZoom::Fitting(int asked) const {
+  int chosen = kSteps.front();
+  for (const int step : kSteps) {
+    if (step <= asked && Fits(step)) chosen = step;
+  }
+  return chosen;
+}
+
+void WindowZoom::Apply(int percent) {
   if (percent == percent_) return;
   percent_ = percent;
   apply_(percent / 100.0);
-  if (Remembers()) QSettings().setValue(kSettingsKey, percent);
+}
+
+void WindowZoom::Ask(int percent, bool remember) {
+  asked_ = percent;
+  Apply(Fitting(percent));
+  if (remember) setting_.Write(percent);
 }
 
 void WindowZoom::Step(int direction) {
   const auto at = std::find(kSteps.begin(), kSteps.end(), percent_);
   const auto index = std::distance(kSteps.begin(), at);
   if (direction == 0) {
-    Set(100);
+    Ask(100, true);
   } else if (direction < 0 && index > 0) {
-    Set(kSteps[index - 1]);
+    Ask(kSteps[index - 1], true);
   } else if (direction > 0 && index + 1 < static_cast<long>(kSteps.size()) &&
              Fits(kSteps[index + 1])) {
-    Set(kSteps[index + 1]);
+    Ask(kSteps[index + 1], true);
   }
 }
 
-void WindowZoom::Restore() {
-  if (!Remembers()) return;
-  const int remembered = QSettings().value(kSettingsKey, 100).toInt();
-  int chosen = 100;
-  for (const int step : kSteps) {
-    if (step <= remembered && Fits(step)) chosen = step;
-  }
-  Set(chosen);
-}
+void WindowZoom::Restore() { Ask(setting_.Read().value_or(100), false); }
+
+void WindowZoom::Refit() { Apply(Fitting(asked_)); }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+    // The frame is known once the window manager has framed the window, which it tells with
+    // a move; a move to another screen, or a change of that screen's free area, is told
+    // by the window's screen.
+    if (!watchingScreen_ && window_.windowHandle()) {
+      watchingScreen_ = true;
+      connect(window_.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+        Refit();
+        if (screen) {
+          connect(screen, &QScreen::availableGeometryChanged, this, &WindowZoom::Refit,
+                  Qt::UniqueConnection);
+        }
+      });
+      if (QScreen* screen = window_.screen()) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &WindowZoom::Refit,
+                Qt::UniqueConnection);
+      }
+    }
+    Refit();
+    return false;
+  }
   const auto ours = [&] {
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget && widget->window() == &window_;

@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/qt/FocusRing.h"
 #include "ui/toolkit/qt/QtLook.h"
 #include "ui/toolkit/qt/ZoomedStyle.h"
 
@@ -47,7 +50,7 @@ QString ButtonSheet(const QColor& face, double zoom) {
              " border: %2 solid #404040; }"
              "QPushButton:pressed { border: %3 inset #404040; }"
              "QPushButton:disabled { color: #808080; }"
-             "QPushButton:focus { border: %4 solid %5; }")
+             "QPushButton[kansuRing=\"true\"]:focus { border: %4 solid %5; }")
       .arg(face.name(), SheetPixels(1, zoom), SheetPixels(2, zoom),
            SheetPixels(kButtonRingWidth, zoom), kFocusRingDark.name());
 }
@@ -59,11 +62,28 @@ QString ComboBoxSheet(double zoom) {
       .arg(SheetPixels(1, zoom), SheetPixels(11, zoom));
 }
 
-// Where a button keeps its face colour, for its style sheet at another zoom.
+// Where a button keeps its face colour, for its style sheet at another zoom, and its lesson key.
 constexpr const char* kFaceProperty = "kansuFace";
+constexpr const char* kKeyProperty = "kansuLessonKey";
+
+// A button whose ring (drawn by its style sheet) shows where the keyboard put the focus.
+class RingedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QPushButton::focusInEvent(event);
+    RingFocusIn(*this, event->reason());
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPushButton::focusOutEvent(event);
+    RingFocusOut(*this, event->reason());
+  }
+};
 
 // A check box or a text field that rings itself while it has the keyboard focus, inside its
-// own edge, over what the style painted. (A check box is given the focus only by Tab.)
+// own edge, over what the style painted.
 template <typename Base>
 class Ringed : public Base {
  public:
@@ -73,7 +93,7 @@ class Ringed : public Base {
  protected:
   void paintEvent(QPaintEvent* event) override {
     Base::paintEvent(event);
-    if (!this->hasFocus()) return;
+    if (!this->hasFocus() || !RingShown(*this)) return;
     QPainter painter(this);
     const int width = ZoomedPixels(kFocusRingWidth, WidgetZoom(this));
     QPen pen(ringColour_, width);
@@ -84,10 +104,12 @@ class Ringed : public Base {
   }
   void focusInEvent(QFocusEvent* event) override {
     Base::focusInEvent(event);
+    RingFocusIn(*this, event->reason());
     this->update();
   }
   void focusOutEvent(QFocusEvent* event) override {
     Base::focusOutEvent(event);
+    RingFocusOut(*this, event->reason());
     this->update();
   }
 
@@ -102,19 +124,27 @@ QColor RingOn(Colour back) {
 }  // namespace
 
 QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* parent, QPoint origin) {
-  auto* widget = new QPushButton(ToQString(button.Caption()), parent);
+  auto* widget = new RingedButton(ToQString(button.Caption()), parent);
   widget->setObjectName(QString::fromStdString(button.Name()));
   widget->setGeometry(Place(button.Look().rect, origin));
   widget->setFont(ControlFont(button.Look().font));
   const QColor face = ToQColor(button.Look().backColour);
   widget->setProperty(kFaceProperty, face);
   widget->setStyleSheet(ButtonSheet(face, 1));
-  // Only Tab gives a button the focus, so its ring shows where the keyboard is and never
-  // follows the mouse.
+  // Only Tab gives a button the focus, so that the focus never follows the mouse.
   widget->setFocusPolicy(Qt::TabFocus);
   if (const char key = button.Look().key) {
-    widget->setShortcut(QKeySequence(Qt::ALT | Qt::Key(key)));
+    const QKeySequence sequence(Qt::ALT | Qt::Key(key));
+    widget->setProperty(kKeyProperty, sequence);
     widget->setToolTip(ToQString(SpokenCaption(button.Caption()) + "（" + KeyText(key) + "）"));
+    // Each press clicks the button at once, however fast the presses come: a button's own
+    // shortcut animates its click for a tenth of a second and drops the presses meanwhile.
+    // The focus stays where it is (the read-out being typed in, the board) and shows its ring.
+    auto* shortcut = new QShortcut(sequence, widget);
+    QObject::connect(shortcut, &QShortcut::activated, widget, [widget] {
+      RingForKeyboard();
+      widget->click();
+    });
   }
   widget->setEnabled(button.Enabled());
   QObject::connect(widget, &QPushButton::clicked, [&button, &loop] {
@@ -183,6 +213,10 @@ QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
                    [&text](const QString& typed) { text.UserEdited(typed.toStdString()); });
   Link(widget, text, [widget, &text] { widget->setText(ToQString(text.Text())); });
   return widget;
+}
+
+QKeySequence LessonKeyOf(const QWidget& button) {
+  return button.property(kKeyProperty).value<QKeySequence>();
 }
 
 void ZoomWindowedControl(QWidget& widget, double zoom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include "ui/toolkit/CheckBox.h"
@@ -17,6 +18,9 @@ QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* paren
 QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPoint origin);
 QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin);
 QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin);
+
+// The key that presses a button from wherever the focus is (Alt and a letter), or none.
+QKeySequence LessonKeyOf(const QWidget& button);
 
 // What the window's zoom (1 = 100 %) changes in one of those widgets beside its place and
 // font: the sizes its style draws of its own (a check box's box, the combo box's arrow, the

@@ -1,5 +1,8 @@
 #include "ui/toolkit/qt/ZoomedStyle.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -14,6 +17,10 @@ namespace kansu {
 namespace {
 
 constexpr const char* kZoomProperty = "kansuZoom";
+
+// The side of the square the style draws the speed box's arrow in at 100 %, where its narrow
+// drop-down part leaves it only so much room, in pixels.
+constexpr int kComboArrowAtOne = 5;
 
 }  // namespace
 
@@ -43,6 +50,24 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+  const double zoom = WidgetZoom(widget);
+  if (element == PE_IndicatorArrowDown && option && zoom != 1 &&
+      qobject_cast<const QComboBox*>(widget)) {
+    // The arrow as the style draws it at 100 %, grown with the zoom: in a square that many
+    // times its own, with the dots per inch the style sizes it by grown too, so that the
+    // style's own largest arrow does not hold it back and it is drawn as sharp as ever.
+    QImage zoomedDots(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(96 * zoom / 0.0254));
+    zoomedDots.setDotsPerMeterX(dotsPerMetre);
+    zoomedDots.setDotsPerMeterY(dotsPerMetre);
+    QStyleOption grown(*option);
+    grown.fontMetrics = QFontMetrics(widget->font(), &zoomedDots);
+    const int side = ZoomedPixels(kComboArrowAtOne, zoom);
+    grown.rect = QRect(0, 0, side, side);
+    grown.rect.moveCenter(option->rect.center());
+    QProxyStyle::drawPrimitive(element, &grown, painter, widget);
+    return;
+  }
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
   // Laid as a picture only where the painter's pixels are the picture's (no zoom, no pixel
   // ratio), so that its smoothed edges come out as the style draws them.

@@ -1,0 +1,131 @@
+// A screen reader's actions do what a click does: "Toggle" on each check box and "Press" on
+// each button, through Qt's accessibility as AT-SPI calls them, leave the window exactly as the
+// same click with the mouse does, at once.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RunningForm.h"
+
+namespace kansu {
+namespace {
+
+using test::RunningForm;
+
+// What a click can change: the pictures, the window's size, the ticks, the red bar, P and
+// the read-out.
+struct Outcome {
+  std::vector<std::uint32_t> images;
+  QSize size;
+  std::array<bool, 4> ticks;
+  std::array<double, 4> redBar;
+  double px;
+  std::string readOut;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  std::size_t pictures = 0;
+  for (const std::uint32_t pixel : outcome.images) pictures = pictures * 31 + pixel;
+  *out << "pictures " << pictures << ", window " << outcome.size.width() << " × "
+       << outcome.size.height() << ", ticks " << outcome.ticks[0] << outcome.ticks[1]
+       << outcome.ticks[2] << outcome.ticks[3] << ", red bar to " << outcome.redBar[2] << ", P at "
+       << outcome.px << ", read-out \"" << outcome.readOut << "\"";
+}
+
+Outcome OutcomeOf(RunningForm& running) {
+  Form1& form = running.Form();
+  const LineControl& bar = form.Line5(4);
+  return {running.KeptImages(),
+          running.View().Widget().size(),
+          {form.Check1().Ticked(), form.Check2().Ticked(), form.Check3().Ticked(),
+           form.Check4().Ticked()},
+          {bar.X1(), bar.Y1(), bar.X2(), bar.Y2()},
+          form.State().px,
+          form.Text1().Text()};
+}
+
+QAccessibleActionInterface* Actions(RunningForm& running, const Control& control) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(running.WidgetOf(control));
+  return reader ? reader->actionInterface() : nullptr;
+}
+
+TEST(AssistiveActions, ToggleOnEachCheckBoxIsAClick) {
+  const struct {
+    const char* name;
+    CheckBox& (Form1::*box)();
+    // What the box's handler does, seen in the outcome before and after.
+    std::function<bool(const Outcome&, const Outcome&)> handled;
+  } rows[] = {
+      {"方眼", &Form1::Check1,
+       [](const Outcome& was, const Outcome& now) { return now.images != was.images; }},
+      {"グラフ", &Form1::Check2,
+       [](const Outcome& was, const Outcome& now) { return now.size.width() > was.size.width(); }},
+      {"表", &Form1::Check3,
+       [](const Outcome& was, const Outcome& now) {
+         return now.size.height() > was.size.height();
+       }},
+      {"BP の長さの表示", &Form1::Check4,
+       [](const Outcome& was, const Outcome& now) { return now.redBar != was.redBar; }},
+  };
+  RunningForm byMouse;
+  RunningForm byReader;
+  // P one step out, so that the red bar shows where it is.
+  byMouse.Click(byMouse.Form().susumu());
+  byReader.Click(byReader.Form().susumu());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (int turn = 0; turn < 2; ++turn) {  // ticked or unticked, then back
+      const Outcome before = OutcomeOf(byReader);
+      ASSERT_EQ(OutcomeOf(byMouse), before);
+      byMouse.Toggle((byMouse.Form().*row.box)());
+      QAccessibleActionInterface* actions = Actions(byReader, (byReader.Form().*row.box)());
+      ASSERT_NE(actions, nullptr);
+      ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+      actions->doAction(QAccessibleActionInterface::toggleAction());
+      const Outcome after = OutcomeOf(byReader);
+      EXPECT_EQ(after, OutcomeOf(byMouse));
+      EXPECT_NE(after.ticks, before.ticks);
+      if (turn == 0 || row.box != &Form1::Check1) {
+        EXPECT_TRUE(turn == 0 ? row.handled(before, after) : row.handled(after, before));
+      }
+    }
+  }
+}
+
+TEST(AssistiveActions, PressOnEachButtonIsAClick) {
+  RunningForm byMouse;
+  RunningForm byReader;
+  byMouse.Compose({PieceKind::Triangle, PieceKind::Square, PieceKind::None});
+  byReader.Compose({PieceKind::Triangle, PieceKind::Square, PieceKind::None});
+  byMouse.Form().Combo1().SetText("0");
+  byReader.Form().Combo1().SetText("0");
+  CommandButton& (Form1::*const presses[])() = {&Form1::susumu,   &Form1::susumu, &Form1::modoru,
+                                                &Form1::Command2, &Form1::susumu, &Form1::jidou,
+                                                &Form1::Command1, &Form1::tomeru};
+  for (CommandButton& (Form1::*const button)() : presses) {
+    CommandButton& mouseButton = (byMouse.Form().*button)();
+    SCOPED_TRACE(mouseButton.Name());
+    byMouse.Click(mouseButton);
+    QAccessibleActionInterface* actions = Actions(byReader, (byReader.Form().*button)());
+    ASSERT_NE(actions, nullptr);
+    // A disabled button offers nothing to press.
+    EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+              mouseButton.Enabled());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(OutcomeOf(byReader), OutcomeOf(byMouse));
+  }
+  // 終了 would end the tests' own event loops: it offers its press, which is the same click.
+  EXPECT_TRUE(Actions(byReader, byReader.Form().end())
+                  ->actionNames()
+                  .contains(QAccessibleActionInterface::pressAction()));
+}
+
+}  // namespace
+}  // namespace kansu
