@@ -16,18 +16,21 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
     : window_(window), controls_(controls), loop_(loop), form_(val::null()), live_(val::null()) {
   Document().set("title", window.Caption());
   val frame = Document().call<val>("getElementById", std::string("frame"));
-  form_ = Create("div", frame);
+  // The window is what the page is for: its main landmark.
+  form_ = Create("main", frame);
   form_.set("id", std::string("form"));
   SetStyle(form_, "backgroundColor", Css(window.Look().backColour));
   const auto resize = [this] {
     SetStyle(form_, "width", Px(window_.ClientWidth()));
     SetStyle(form_, "height", Px(window_.ClientHeight()));
     kansu_fit(window_.LargestClientWidth(), window_.LargestClientHeight());
+    HideWhatIsOutside();
   };
   Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
   ConnectReaders();
+  HideWhatIsOutside();
 
   loop_.SetDispatcher([this](const WebEvent& event) { Dispatch(event); });
   loop_.SetPresenter([this] { Present(); });
@@ -53,6 +56,25 @@ void WebForm::ConnectReaders() {
     owned += "k" + std::to_string(IdOf(*control));
   }
   if (!owned.empty()) SetAttribute(form_, "aria-owns", owned);
+  if (const Control* title = window_.TitleLabel()) {
+    val heading = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*title)));
+    SetAttribute(heading, "role", "heading");
+    SetAttribute(heading, "aria-level", "1");
+  }
+  // A label on the window that says a control's name names it, and is not read a second time.
+  for (const Control* label : window_.Children()) {
+    if (label->Kind() != ControlKind::Label || SpokenNameOf(*label).empty()) continue;
+    for (const Control* control : window_.Children()) {
+      const ControlKind kind = control->Kind();
+      if (kind != ControlKind::ComboBox && kind != ControlKind::TextBox) continue;
+      if (SpokenNameOf(*control) != SpokenNameOf(*label)) continue;
+      const std::string labelId = "k" + std::to_string(IdOf(*label));
+      val field = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*control)));
+      field.call<void>("removeAttribute", std::string("aria-label"));
+      SetAttribute(field, "aria-labelledby", labelId);
+      SetAttribute(Document().call<val>("getElementById", labelId), "aria-hidden", "true");
+    }
+  }
   // Announcements are read politely, when the reader is free, without moving the focus.
   // After the window, so that a reader meets it last.
   live_ = Create("div", Document()["body"]);
@@ -63,6 +85,19 @@ void WebForm::ConnectReaders() {
   window_.OnAnnounce(
       [live](const Control&, const std::string& text) mutable { live.set("textContent", text); });
   kansu_listen_lesson_keys();
+}
+
+void WebForm::HideWhatIsOutside() {
+  // A picture box beyond the window's client area (the table and the graph while their check
+  // boxes are clear) cannot be seen, so readers do not meet it either.
+  for (auto& [box, frame] : frames_) {
+    const ControlRect& place = box->Look().rect;
+    if (place.left >= window_.ClientWidth() || place.top >= window_.ClientHeight()) {
+      SetAttribute(frame, "aria-hidden", "true");
+    } else {
+      frame.call<void>("removeAttribute", std::string("aria-hidden"));
+    }
+  }
 }
 
 int WebForm::IdOf(const Control& control) const {
@@ -119,6 +154,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   val frame = Create("div", parent);
   SetAttribute(frame, "class", "picture");
   Place(frame, box.Look().rect, origin, true);
+  frames_.push_back({&box, frame});
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
   // Laid out in the box's pixels, backed by the kept image's device pixels.
@@ -147,8 +183,18 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   describe();
   box.OnSpokenChanged(describe);
 
+  // Its controls are placed inside its border, in the image's pixels; its labels are part of
+  // its picture.
+  Build(box.Children(), frame, PageOrigin{});
+  for (Control* child : box.Children()) {
+    if (!HiddenFromReaders(child->Kind(), true)) continue;
+    val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
+    if (!element.isNull()) SetAttribute(element, "aria-hidden", "true");
+  }
+
   if (box.TakesKeys()) {
-    // In the Tab order, with the keys and the focus mark of the keyboard's place.
+    // In the Tab order, with the keys and the focus mark of the keyboard's place, above
+    // everything the box shows (the palette band and its outlines too).
     canvas.set("tabIndex", 0);
     val mark = Create("div", frame);
     SetAttribute(mark, "class", "focusmark");
@@ -165,15 +211,6 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
     };
     Follow(box, showMark, observers_);
     kansu_listen_keys(id);
-  }
-
-  // Its controls are placed inside its border, in the image's pixels; its labels are part of
-  // its picture.
-  Build(box.Children(), frame, PageOrigin{});
-  for (Control* child : box.Children()) {
-    if (!HiddenFromReaders(child->Kind(), true)) continue;
-    val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
-    if (!element.isNull()) SetAttribute(element, "aria-hidden", "true");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/PixelImage.h"
@@ -43,6 +44,7 @@ class WebForm {
   // A picture box: a frame with its border, and a canvas that shows its kept image.
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   void ConnectReaders();  // the reading order, the announcements, the buttons' keys
+  void HideWhatIsOutside();  // from readers: the boxes beyond the window's client area
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
@@ -54,6 +56,7 @@ class WebForm {
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
+  std::vector<std::pair<const PictureBox*, emscripten::val>> frames_;  // each box's border
   double deviceScale_ = 1;          // what the kept images are drawn at
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
