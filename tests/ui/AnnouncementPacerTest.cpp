@@ -38,7 +38,7 @@ TEST(AnnouncementPacer, ARunSaysAtMostOneStepEveryTwoSecondsAndNeverCrowdsItsEnd
   } rows[] = {
       {0, 0, 0},     // speed 0: only the end
       {50, 4, 0},    // speed 10: the run is over in 1.6 s
-      {250, 4, 3},   // speed 50: at 2, 4 and 6 s of a 7.6 s run
+      {250, 4, 2},   // speed 50: at 2 and 4 s of a 7.6 s run, not at 6
       {1000, 4, 14}, // speed 200: every other step
   };
   for (const auto& row : rows) {
@@ -49,7 +49,9 @@ TEST(AnnouncementPacer, ARunSaysAtMostOneStepEveryTwoSecondsAndNeverCrowdsItsEnd
       EXPECT_GE(at - last, AnnouncementPacer::kSpacing) << "pause " << row.pause;
       last = at;
     }
-    EXPECT_GE(run.end - last, AnnouncementPacer::kSpacing) << "pause " << row.pause;
+    if (!run.steps.empty()) {
+      EXPECT_GE(run.end - last, AnnouncementPacer::kSpacing) << "pause " << row.pause;
+    }
   }
 }
 

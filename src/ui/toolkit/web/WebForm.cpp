@@ -1,5 +1,6 @@
 #include "ui/toolkit/web/WebForm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/toolkit/Spoken.h"
@@ -89,15 +90,23 @@ void WebForm::ConnectReaders() {
 
 void WebForm::HideWhatIsOutside() {
   // A picture box beyond the window's client area (the table and the graph while their check
-  // boxes are clear) cannot be seen, so readers do not meet it either.
-  for (auto& [box, frame] : frames_) {
-    const ControlRect& place = box->Look().rect;
+  // boxes are clear) cannot be seen, so readers do not meet it either. (The window owns the
+  // canvases for the reading order, so the canvas itself is hidden, not its frame.)
+  for (const Canvas& canvas : canvases_) {
+    if (!IsOnWindow(*canvas.box)) continue;
+    const ControlRect& place = canvas.box->Look().rect;
+    val element = Document().call<val>("getElementById", "k" + std::to_string(canvas.id));
     if (place.left >= window_.ClientWidth() || place.top >= window_.ClientHeight()) {
-      SetAttribute(frame, "aria-hidden", "true");
+      SetAttribute(element, "aria-hidden", "true");
     } else {
-      frame.call<void>("removeAttribute", std::string("aria-hidden"));
+      element.call<void>("removeAttribute", std::string("aria-hidden"));
     }
   }
+}
+
+bool WebForm::IsOnWindow(const Control& control) const {
+  const std::vector<Control*>& children = window_.Children();
+  return std::find(children.begin(), children.end(), &control) != children.end();
 }
 
 int WebForm::IdOf(const Control& control) const {
@@ -154,7 +163,6 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   val frame = Create("div", parent);
   SetAttribute(frame, "class", "picture");
   Place(frame, box.Look().rect, origin, true);
-  frames_.push_back({&box, frame});
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
   // Laid out in the box's pixels, backed by the kept image's device pixels.

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "board/PixelImage.h"
@@ -48,6 +47,7 @@ class WebForm {
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
+  bool IsOnWindow(const Control& control) const;  // not inside a picture box
 
   Window& window_;
   std::vector<Control*> controls_;
@@ -56,7 +56,6 @@ class WebForm {
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
-  std::vector<std::pair<const PictureBox*, emscripten::val>> frames_;  // each box's border
   double deviceScale_ = 1;          // what the kept images are drawn at
   std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
