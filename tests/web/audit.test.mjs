@@ -1,7 +1,7 @@
 // The page as school IT and accessibility reviewers look at it, in Chromium: axe-core's audit
 // through a lesson, the browser's zoom and a pinch that enlarge the window, controls a finger
-// can hit at the scales of a maximised Chromebook and an iPad, announcements paced for a
-// listener, and the keyboard's ring over the palette.
+// can hit at the scales of a maximised Chromebook and an iPad, and announcements paced for a
+// listener. (The keyboard's ring over the palette is checked in every engine, in page.test.)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
@@ -316,47 +316,6 @@ describe('what a listener hears', () => {
     assert.equal(focused.description.value, 'プログラムは終了しました。');
     // Nothing of the window is left behind the end screen.
     assert.equal(nodes.filter((n) => !n.ignored && ['button', 'checkbox', 'image'].includes(n.role?.value)).length, 1);
-    await p.close();
-  });
-});
-
-describe('the keyboard\'s ring', () => {
-  // The colour (0xRRGGBB) of the screen at a point of the page, from a screenshot.
-  const screenAt = async (page, points) => {
-    const shot = (await page.screenshot()).toString('base64');
-    return page.evaluate(async ([png, at]) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + png;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return at.map(([x, y]) => {
-        const [r, g, b] = context.getImageData(Math.floor(x), Math.floor(y), 1, 1).data;
-        return (r << 16) | (g << 8) | b;
-      });
-    }, [shot, points]);
-  };
-
-  test('shows over the palette band and its outlines, for a piece and for the band', async () => {
-    const p = await open({ viewport: { width: 1280, height: 800 } });
-    await p.page.focus('[data-name="Command2"]');
-    await p.page.keyboard.press('Tab');
-    // On the palette's square, then carrying it to the band.
-    for (const keys of [['ArrowRight', 'ArrowRight', 'ArrowRight'], [' ', 'ArrowDown', 'ArrowUp']]) {
-      for (const key of keys) await p.page.keyboard.press(key);
-      await p.page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
-      const mark = await p.page.$eval('.focusmark', (m) => {
-        const r = m.getBoundingClientRect();
-        const scale = r.width / m.offsetWidth;
-        return { x: (r.left + r.right) / 2, top: r.top, bottom: r.bottom, scale };
-      });
-      // 2 black pixels of the window, then 2 white, along the ring's top and bottom edges.
-      const s = mark.scale;
-      const colours = await screenAt(p.page, [[mark.x, mark.top + s], [mark.x, mark.top + 3 * s],
-        [mark.x, mark.bottom - s], [mark.x, mark.bottom - 3 * s]]);
-      assert.deepEqual(colours, [0x000000, 0xffffff, 0x000000, 0xffffff], keys.join(' '));
-    }
     await p.close();
   });
 });

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { chosenEngines, launch } from './engines/index.mjs';
 import { openProgram, programIn, waitFor } from './program.mjs';
 import { startServer } from './server.mjs';
+import { decodePng } from './png.mjs';
 
 const SITE = process.env.KANSU_SITE;    // the site folder
 const SINGLE = process.env.KANSU_PAGE;  // kansu.html
@@ -186,6 +187,40 @@ for (const engine of chosenEngines()) {
       // The page's controls are gone with the program; nothing steps any more.
       assert.equal(await p.evaluate(() => document.querySelector('[data-name="Text1"]')), null);
       assert.deepEqual(await p.errors(), []);
+      await p.close();
+    });
+
+    test('the keyboard\'s ring shows over the palette band, on a piece and on the band', async () => {
+      const p = await open();
+      await p.evaluate(() => document.querySelector('[data-name="kokuban"]').focus());
+      if (!await p.evaluate(() => document.activeElement.matches(':focus-visible'))) {
+        await p.evaluate(() => document.querySelector('[data-name="Command2"]').focus());
+        await p.tab.keys(['Tab']);
+      }
+      // On the palette's square; then carrying it, down to a cell and back up to the band.
+      for (const keys of [['ArrowRight', 'ArrowRight', 'ArrowRight'], [' ', 'ArrowDown', 'ArrowUp']]) {
+        const before = await p.evaluate(() => kansuPage.posted);
+        await p.tab.keys(keys);
+        await p.waitFor((n) => kansuPage.posted >= n && kansuPage.settled >= kansuPage.posted,
+                        before + keys.length, 'the keys handled');
+        const mark = await p.evaluate(() => {
+          const m = document.querySelector('.focusmark');
+          const r = m.getBoundingClientRect();
+          return { x: (r.left + r.right) / 2, top: r.top, bottom: r.bottom,
+                   scale: r.width / m.offsetWidth, ratio: devicePixelRatio,
+                   shown: getComputedStyle(m).display === 'block' };
+        });
+        assert.equal(mark.shown, true, keys.join(' '));
+        // 2 black pixels of the window, then 2 white, along its top and its bottom edge.
+        // Shown once the browser has painted a frame since.
+        await p.evaluate(() => new Promise((painted) =>
+          requestAnimationFrame(() => requestAnimationFrame(() => painted(true)))));
+        const shot = decodePng(await p.tab.screenshot());
+        const at = (y) => shot.at(mark.x * mark.ratio, y * mark.ratio);
+        const s = mark.scale;
+        assert.deepEqual([at(mark.top + s), at(mark.top + 3 * s), at(mark.bottom - s),
+          at(mark.bottom - 3 * s)], [BLACK, WHITE, BLACK, WHITE], keys.join(' '));
+      }
       await p.close();
     });
 

@@ -7,6 +7,8 @@
 //   tab.fill(selector, text)      replaces an input's text as typing would
 //   tab.drag(points, { touch })   pointer down at the first point (page pixels), moves through
 //                                 the others, up at the last; with a finger when touch is set
+//   tab.keys(names)               presses each key in turn: 'Tab', 'ArrowRight', ' ' …
+//   tab.screenshot()              the page as shown, a PNG of its device pixels
 //   tab.errors()                  the page's uncaught errors so far
 //   tab.close()
 //
