@@ -98,5 +98,25 @@ TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
   EXPECT_EQ(announced.back(), "自動が止まりました。x = 15.0 cm、y = 37.5 cm²");
 }
 
+TEST(Readers, EscSaysWhatWentHomeAndWhereTheKeysAre) {
+  RunningForm running;
+  Form1& form = running.Form();
+  std::vector<std::string> announced;
+  form.form().OnAnnounce([&announced](const Control& about, const std::string& text) {
+    if (about.Name() == "kokuban") announced.push_back(text);
+  });
+  running.View().Widget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&running.View().Widget()));
+  running.WidgetOf(form.Command2())->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(running.Window(), Qt::Key_Tab);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down,
+                      Qt::Key_Escape}) {
+    QTest::keyClick(running.Window(), key);
+  }
+  ASSERT_GE(announced.size(), 2u);
+  EXPECT_EQ(announced.back(), "正方形を元に戻しました。パレットの正方形");
+  EXPECT_EQ(form.State().dragKind, K::None);
+}
+
 }  // namespace
 }  // namespace kansu
