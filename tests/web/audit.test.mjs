@@ -1,5 +1,5 @@
 // The page as school IT and accessibility reviewers look at it, in Chromium: axe-core's audit
-// through a lesson, the browser's zoom and a pinch that enlarge the window, controls a finger
+// through a lesson, a pinch that enlarges the window, controls a finger
 // can hit at the scales of a maximised Chromebook and an iPad, and announcements paced for a
 // listener. (The keyboard's ring over the palette is checked in every engine, in page.test.)
 import assert from 'node:assert/strict';
@@ -134,43 +134,7 @@ describe('the page audited', () => {
     await p.close();
   });
 
-  test('the browser\'s zoom and a pinch enlarge the window', async () => {
-    const p = await open();
-    // Device pixels of the title label and of the board's canvas.
-    const measure = () => p.page.evaluate(() => {
-      const label = document.querySelector('[data-name="Label6"]').getBoundingClientRect();
-      const pinch = window.visualViewport ? visualViewport.scale : 1;
-      return { label: label.height * devicePixelRatio * pinch,
-               canvas: document.querySelector('[data-name="kokuban"]').width,
-               tall: document.scrollingElement.scrollHeight, high: innerHeight };
-    });
-    const at100 = await measure();
-    // At 100 % the page fits the window to the pixel.
-    assert.equal(at100.tall, at100.high);
-    // Ctrl and +, twice: the pixel ratio doubles and the viewport halves in CSS pixels.
-    await p.cdp.send('Emulation.setDeviceMetricsOverride',
-      { width: 683, height: 318, deviceScaleFactor: 2, mobile: false });
-    await p.page.waitForFunction((before) =>
-      document.querySelector('[data-name="kokuban"]').width > 1.9 * before &&
-      kansuPage.settled >= kansuPage.posted, at100.canvas);
-    const at200 = await measure();
-    assert.ok(Math.abs(at200.label / at100.label - 2) < 0.02, `${at100.label} → ${at200.label}`);
-    // What no longer fits is reached by scrolling: 終了 at the top right, 最初に below.
-    assert.ok(at200.tall > at200.high);
-    for (const name of ['Check1', 'Command2']) await p.page.click(`[data-name="${name}"]`);
-    await p.page.waitForFunction(() => document.querySelector('[data-name="Check1"]').checked &&
-      kansuPage.settled >= kansuPage.posted);
-    assert.ok(await p.page.evaluate(() => document.scrollingElement.scrollTop > 0));
-    await p.page.evaluate(() => document.scrollingElement.scrollTo(0, 0));
-    await p.page.click('[data-name="Check1"]');  // the grid off again, as at 100 %
-    // Back to 100 %: fitted again, as at the start.
-    await p.cdp.send('Emulation.setDeviceMetricsOverride',
-      { width: 1366, height: 635, deviceScaleFactor: 1, mobile: false });
-    await p.page.waitForFunction((before) =>
-      document.querySelector('[data-name="kokuban"]').width === before, at100.canvas);
-    assert.deepEqual(await measure(), at100);
-    await p.close();
-
+  test('a pinch on an iPad enlarges the page', async () => {
     // A pinch on an iPad enlarges the page; on the board a drag neither pans nor zooms, and on
     // the buttons a double tap does not zoom.
     const tablet = await open(IPAD);

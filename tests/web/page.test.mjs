@@ -224,6 +224,38 @@ for (const engine of chosenEngines()) {
       await p.close();
     });
 
+    test('the browser\'s zoom enlarges the window; at 100 % the page fits', { skip: engine === 'webkit' }, async () => {
+      const p = await open('/', { width: 1366, height: 635 });
+      // Device pixels of the title label and of the board's canvas, and the page's height.
+      const measure = () => p.evaluate(() => ({
+        label: document.querySelector('[data-name="Label6"]').getBoundingClientRect().height *
+          devicePixelRatio,
+        canvas: document.querySelector('[data-name="kokuban"]').width,
+        tall: document.scrollingElement.scrollHeight, high: innerHeight }));
+      const at100 = await measure();
+      assert.equal(at100.tall, at100.high, 'the page no taller than the window');
+      // Ctrl and + up to 200 %.
+      await p.tab.zoom(2);
+      await p.waitFor((before) => document.querySelector('[data-name="kokuban"]').width > 1.9 * before &&
+        kansuPage.settled >= kansuPage.posted, at100.canvas, 'the board drawn again at 200 %');
+      const at200 = await measure();
+      assert.ok(Math.abs(at200.label / at100.label - 2) < 0.02, `${at100.label} → ${at200.label}`);
+      // What no longer fits is reached by scrolling: the buttons below and 方眼 at the top right.
+      assert.ok(at200.tall > at200.high);
+      await p.click('Command2');
+      await p.click('Check1');
+      assert.equal(await p.evaluate(() => document.querySelector('[data-name="Check1"]').checked), true);
+      assert.equal(await p.pixel('kokuban', 292, 250), BLACK);  // the grid
+      await p.click('Check1');
+      await p.evaluate(() => document.scrollingElement.scrollTo(0, 0));
+      // Back to 100 %: fitted as at the start.
+      await p.tab.zoom(1);
+      await p.waitFor((before) => document.querySelector('[data-name="kokuban"]').width === before &&
+        kansuPage.settled >= kansuPage.posted, at100.canvas, 'the board drawn again at 100 %');
+      assert.deepEqual(await measure(), at100);
+      await p.close();
+    });
+
     test('works from a single file, without a server', async () => {
       const p = await openProgram(browser, `file://${SINGLE}`);
       await p.click('susumu');

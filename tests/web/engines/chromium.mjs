@@ -54,6 +54,11 @@ export async function launch() {
         },
         async keys(names) { for (const name of names) await page.keyboard.press(name); },
         screenshot: () => page.screenshot(),
+        async zoom(factor) {
+          cdp ??= await context.newCDPSession(page);
+          await cdp.send('Emulation.setDeviceMetricsOverride', { width: Math.round(width / factor),
+            height: Math.round(height / factor), deviceScaleFactor: factor, mobile: false });
+        },
         errors: () => errors,
         async close() { await context.close(); },
       };

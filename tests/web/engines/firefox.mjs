@@ -47,6 +47,8 @@ export async function launch() {
         },
         async keys(names) { for (const name of names) await page.keyboard.press(name); },
         screenshot: () => page.screenshot(),
+        zoom: (factor) => page.setViewport({ width: Math.round(width / factor),
+          height: Math.round(height / factor), deviceScaleFactor: factor, hasTouch: true }),
         errors: () => errors,
         async close() { await context.close(); },
       };

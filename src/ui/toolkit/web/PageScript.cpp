@@ -170,17 +170,23 @@ EM_JS(void, kansu_fit, (int largestWidth, int largestHeight), {
   };
   if (!window.kansuFitting) {
     window.kansuFitting = true;
-    // A zoom changes the pixel ratio and the viewport's size in CSS pixels together, keeping
-    // its size in device pixels; a move to a screen of another density keeps the CSS size.
-    let seen = { ratio: window.devicePixelRatio || 1, width: window.innerWidth };
+    // A zoom changes the pixel ratio and the viewport's size in CSS pixels, keeping its size
+    // in device pixels; a move to a screen of another density keeps the CSS size. Some
+    // browsers tell the two changes of a zoom one after the other: the last two states seen
+    // are kept.
+    const state = () => ({ ratio: window.devicePixelRatio || 1, width: window.innerWidth });
+    let seen = [state(), state()];
     const followZoom = () => {
-      const ratio = window.devicePixelRatio || 1;
-      const width = window.innerWidth;
-      if (ratio !== seen.ratio &&
-          Math.abs(width * ratio - seen.width * seen.ratio) <= Math.max(ratio, seen.ratio) + 1) {
-        page.zoom *= ratio / seen.ratio;
+      const now = state();
+      if (now.ratio === seen[1].ratio && now.width === seen[1].width) return;
+      const before = seen.find((s) => s.ratio !== now.ratio &&
+        Math.abs(now.width * now.ratio - s.width * s.ratio) <= Math.max(now.ratio, s.ratio) + 1);
+      if (before) {
+        page.zoom *= now.ratio / before.ratio;
+        seen = [now, now];
+      } else {
+        seen = [seen[1], now];
       }
-      seen = { ratio, width };
     };
     // A new scale wakes the program (an event for no control) to draw its canvases again.
     const refit = () => {
