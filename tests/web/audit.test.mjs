@@ -90,6 +90,15 @@ describe('the page audited', () => {
     assert.equal(nodes.find((n) => n.role?.value === 'heading').properties
       .find((q) => q.name === 'level').value.value, 1);
     for (const role of ['group', 'LabelText']) assert.deepEqual(named(nodes, role).filter((n) => !n), [], role);
+    // No box of the page's layout is left: only the live region, outside the window, and the
+    // text fields' own editors.
+    const all = new Map((await p.cdp.send('Accessibility.getFullAXTree')).nodes.map((n) => [n.nodeId, n]));
+    const above = (n) => {
+      for (let up = all.get(n.parentId); up; up = all.get(up.parentId)) if (!up.ignored) return up.role?.value;
+      return null;
+    };
+    assert.deepEqual(nodes.filter((n) => n.role?.value === 'generic').map(above).sort(),
+                     ['RootWebArea', 'combobox', 'textbox']);
     // 速度 names its box, and is not read again as text.
     assert.deepEqual(named(nodes, 'combobox'), ['速度']);
     assert.equal(nodes.filter((n) => n.role?.value === 'StaticText' && n.name?.value === '速度').length, 0);
@@ -101,7 +110,7 @@ describe('the page audited', () => {
     await p.page.click('[data-name="Check2"]');
     await p.page.waitForFunction(() => document.getElementById('form').offsetWidth > 1000);
     nodes = await tree();
-    assert.deepEqual(named(nodes, 'image'), ['ボード', 'x と y の表', 'y と x のグラフ']);
+    assert.deepEqual(named(nodes, 'image').sort(), ['x と y の表', 'y と x のグラフ', 'ボード']);
     await p.close();
   });
 

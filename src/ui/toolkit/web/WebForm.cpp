@@ -162,6 +162,7 @@ void WebForm::Make(Control& control, val parent, PageOrigin origin) {
 void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin) {
   val frame = Create("div", parent);
   SetAttribute(frame, "class", "picture");
+  SetAttribute(frame, "role", "none");  // only its border: the canvas is what readers meet
   Place(frame, box.Look().rect, origin, true);
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);

@@ -111,6 +111,7 @@ val MakeCheckBoxElement(CheckBox& box, int id, val parent, PageOrigin origin,
   const ControlRect& rect = box.Look().rect;
   val row = Create("div", parent);
   SetAttribute(row, "class", "check");
+  SetAttribute(row, "role", "none");
   Place(row, rect, origin, true);
   SetFont(row, box.Look().font);
   SetStyle(row, "backgroundColor", Css(box.Look().backColour));
