@@ -13,8 +13,9 @@ KANSU_WEB_PACKAGES=(
   libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth
 )
 # Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the
-# last major that runs on Debian's Node 20). Neither downloads a browser of its own.
-KANSU_NODE_PACKAGES=(playwright-core@1.57.0 puppeteer-core@24.43.1)
+# last major that runs on Debian's Node 20). Neither downloads a browser of its own. axe-core,
+# the accessibility checker school reviewers run, is put into the page by the tests.
+KANSU_NODE_PACKAGES=(playwright-core@1.57.0 puppeteer-core@24.43.1 axe-core@4.11.4)
 
 build_web() {
   local root=$1
@@ -22,8 +23,11 @@ build_web() {
   command -v npm >/dev/null || ensure_packages npm
 
   local modules="$root/build/node"
-  if [ ! -d "$modules/node_modules/playwright-core" ] ||
-     [ ! -d "$modules/node_modules/puppeteer-core" ]; then
+  local package missing=0
+  for package in "${KANSU_NODE_PACKAGES[@]}"; do
+    [ -d "$modules/node_modules/${package%@*}" ] || missing=1
+  done
+  if [ "$missing" = 1 ]; then
     mkdir -p "$modules"
     run_quietly "$modules/install.log" env PUPPETEER_SKIP_DOWNLOAD=1 \
       npm install --prefix "$modules" --no-audit --no-fund --no-save "${KANSU_NODE_PACKAGES[@]}"

@@ -80,6 +80,7 @@ Form1::Form1(EventLoop& loop, std::shared_ptr<const Font> font) : loop_(loop) {
                           &tomeru(), Find<Label>("Label3"), &Combo1(), &susumu(), &modoru(),
                           &Command2(), &Check1(), &Check3(), &Check2(), &Command1(), &end(), &hyo(),
                           &gamen()});
+  form().SetTitleLabel(Find<Label>("Label6"));
 }
 
 Form1::~Form1() = default;

@@ -8,6 +8,7 @@
 #include "board/Font.h"
 #include "board/Palette.h"
 #include "model/ExerciseState.h"
+#include "ui/AnnouncementPacer.h"
 #include "ui/BoardKeys.h"
 #include "ui/SpokenState.h"
 #include "ui/toolkit/CheckBox.h"
@@ -120,6 +121,8 @@ class Form1 {
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;  // from the speed box, in ms
+  std::int64_t RestOfRun() const;   // ms the run still takes after its step now, at that pause
+  void SayPutBack(PieceKind carried);  // Esc: the piece went home, and where the keys are
   // The line array of that name, the palette outlines' among them.
   ControlArray<LineControl>& LineArray(std::string_view name);
   void PutPaletteHome();  // every outline home, every dimension label shown
@@ -135,6 +138,9 @@ class Form1 {
   // The table's columns as printed, by x, for screen readers.
   std::map<int, TableColumn> tableColumns_;
   bool runInProgress_ = false;
+  // The automatic run's steps are announced only now and then, so that a reader keeps up.
+  AnnouncementPacer pacer_;
+  bool stepOfRun_ = false;  // the step being made is the run's, not the pupil's
 
   EventLoop& loop_;
   ExerciseState state_;

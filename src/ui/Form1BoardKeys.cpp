@@ -48,10 +48,13 @@ bool Form1::kokuban_KeyDown(BoxKey key) {
         SaySpot();
       }
       break;
-    case BoxKey::Escape:
+    case BoxKey::Escape: {
       if (!keysCarry_) return false;
+      const PieceKind carried = state_.dragKind;
       CancelDrag();
+      SayPutBack(carried);
       break;
+    }
     case BoxKey::Delete:
       // A drag from the cell to the band.
       if (keysCarry_ || keysSpot_.where != BoardSpot::Cell ||
@@ -96,7 +99,15 @@ std::string Form1::KeysSpotSpoken() const {
 void Form1::SaySpot() {
   keysUsed_ = true;
   Describe();
+  pacer_.Announced();
   form().Announce(kokuban(), KeysSpotSpoken());
+}
+
+void Form1::SayPutBack(PieceKind carried) {
+  keysUsed_ = true;
+  Describe();
+  pacer_.Announced();
+  form().Announce(kokuban(), SpokenPiece(carried) + "を元に戻しました。" + KeysSpotSpoken());
 }
 
 void Form1::ShowKeysSpot() {

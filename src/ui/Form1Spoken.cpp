@@ -47,6 +47,11 @@ void Form1::Describe() {
 
 void Form1::AnnounceValues(std::string_view before) {
   Describe();
+  if (stepOfRun_) {
+    if (!pacer_.MayAnnounceStep(RestOfRun())) return;
+  } else {
+    pacer_.Announced();
+  }
   form().Announce(Text1(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()));
 }
 

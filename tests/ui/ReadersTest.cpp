@@ -85,8 +85,9 @@ TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
   EXPECT_EQ(Said(Reader(running, form.gamen()), QAccessible::Description),
             "y と x のグラフ：最後の点 x = 1.5 cm、y = 7.5 cm²");
 
-  // An automatic run: one announcement per step, then one at its end. (Offscreen there is no
-  // screen reader to send Qt's events to; the window's announcements are heard directly.)
+  // An automatic run at speed 0 is over before a reader could say a step: only its end is
+  // announced. (Offscreen there is no screen reader to send Qt's events to; the window's
+  // announcements are heard directly.)
   std::vector<std::string> announced;
   form.form().OnAnnounce([&announced](const Control& about, const std::string& text) {
     if (about.Name() == "Text1") announced.push_back(text);
@@ -94,8 +95,28 @@ TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
   running.Paste(form.Combo1(), "0");
   running.Click(form.jidou());
   ASSERT_TRUE(WAIT_FOR(!form.RunInProgress()));
-  ASSERT_EQ(announced.size(), 27u + 1u);
+  ASSERT_EQ(announced.size(), 1u);
   EXPECT_EQ(announced.back(), "自動が止まりました。x = 15.0 cm、y = 37.5 cm²");
+}
+
+TEST(Readers, EscSaysWhatWentHomeAndWhereTheKeysAre) {
+  RunningForm running;
+  Form1& form = running.Form();
+  std::vector<std::string> announced;
+  form.form().OnAnnounce([&announced](const Control& about, const std::string& text) {
+    if (about.Name() == "kokuban") announced.push_back(text);
+  });
+  running.View().Widget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&running.View().Widget()));
+  running.WidgetOf(form.Command2())->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(running.Window(), Qt::Key_Tab);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down,
+                      Qt::Key_Escape}) {
+    QTest::keyClick(running.Window(), key);
+  }
+  ASSERT_GE(announced.size(), 2u);
+  EXPECT_EQ(announced.back(), "正方形を元に戻しました。パレットの正方形");
+  EXPECT_EQ(form.State().dragKind, K::None);
 }
 
 }  // namespace

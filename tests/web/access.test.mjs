@@ -151,10 +151,10 @@ describe('every pupil', () => {
     walk(nodes[0]);
     assert.deepEqual(met.filter((m) => !m.startsWith('  ')), [
       'StaticText 関数の利用', 'image ボード', 'textbox 点Ｐが動いた距離 x（cm）',
-      'checkbox BP の長さの表示', 'button 自動', 'button ストップ', 'StaticText 速度',
+      'checkbox BP の長さの表示', 'button 自動', 'button ストップ',
       'combobox 速度', 'button 出す', 'button 戻す', 'button 最初に', 'checkbox 方眼',
-      'checkbox 表', 'checkbox グラフ', 'button 初期画面', 'button 終了', 'image x と y の表',
-      'image y と x のグラフ', 'StaticText マス：正方形、なし、なし。x = 0.0 cm、y = 0.0 cm²']);
+      'checkbox 表', 'checkbox グラフ', 'button 初期画面', 'button 終了',
+      'StaticText マス：正方形、なし、なし。x = 0.0 cm、y = 0.0 cm²']);
     const board = nodes.find((node) => node.name?.value === 'ボード');
     assert.match(board.description.value, /左のマス：正方形、中のマス：なし、右のマス：なし/);
     // The keys are told: in the tree, and in the tooltip.
@@ -173,13 +173,15 @@ describe('every pupil', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
-    // The window neither zooms nor flashes; only the text boxes select.
+    // The window pinch-zooms but takes no double tap as a zoom, the board neither; nothing
+    // flashes; only the text boxes select.
     const style = await p.page.evaluate(() => {
       const css = (name) => getComputedStyle(document.querySelector(name));
-      return [css('#form').touchAction, css('#form').userSelect, css('[data-name="Text1"]').userSelect,
+      return [css('#form').touchAction, css('[data-name="kokuban"]').touchAction,
+              css('#form').userSelect, css('[data-name="Text1"]').userSelect,
               css('[data-name="Combo1"]').userSelect];
     });
-    assert.deepEqual(style, ['none', 'none', 'text', 'text']);
+    assert.deepEqual(style, ['manipulation', 'none', 'none', 'text', 'text']);
     // A drag takes the focus out of a text box, so its on-screen keyboard goes.
     await p.page.focus('[data-name="Text1"]');
     const a = await p.at(...SQUARE);

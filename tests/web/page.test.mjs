@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { chosenEngines, launch } from './engines/index.mjs';
 import { openProgram, programIn, waitFor } from './program.mjs';
 import { startServer } from './server.mjs';
+import { decodePng } from './png.mjs';
 
 const SITE = process.env.KANSU_SITE;    // the site folder
 const SINGLE = process.env.KANSU_PAGE;  // kansu.html
@@ -186,6 +187,72 @@ for (const engine of chosenEngines()) {
       // The page's controls are gone with the program; nothing steps any more.
       assert.equal(await p.evaluate(() => document.querySelector('[data-name="Text1"]')), null);
       assert.deepEqual(await p.errors(), []);
+      await p.close();
+    });
+
+    test('the keyboard\'s ring shows over the palette band, on a piece and on the band', async () => {
+      const p = await open();
+      await p.evaluate(() => document.querySelector('[data-name="kokuban"]').focus());
+      if (!await p.evaluate(() => document.activeElement.matches(':focus-visible'))) {
+        await p.evaluate(() => document.querySelector('[data-name="Command2"]').focus());
+        await p.tab.keys(['Tab']);
+      }
+      // On the palette's square; then carrying it, down to a cell and back up to the band.
+      for (const keys of [['ArrowRight', 'ArrowRight', 'ArrowRight'], [' ', 'ArrowDown', 'ArrowUp']]) {
+        const before = await p.evaluate(() => kansuPage.posted);
+        await p.tab.keys(keys);
+        await p.waitFor((n) => kansuPage.posted >= n && kansuPage.settled >= kansuPage.posted,
+                        before + keys.length, 'the keys handled');
+        const mark = await p.evaluate(() => {
+          const m = document.querySelector('.focusmark');
+          const r = m.getBoundingClientRect();
+          return { x: (r.left + r.right) / 2, top: r.top, bottom: r.bottom,
+                   scale: r.width / m.offsetWidth, ratio: devicePixelRatio,
+                   shown: getComputedStyle(m).display === 'block' };
+        });
+        assert.equal(mark.shown, true, keys.join(' '));
+        // 2 black pixels of the window, then 2 white, along its top and its bottom edge.
+        // Shown once the browser has painted a frame since.
+        await p.evaluate(() => new Promise((painted) =>
+          requestAnimationFrame(() => requestAnimationFrame(() => painted(true)))));
+        const shot = decodePng(await p.tab.screenshot());
+        const at = (y) => shot.at(mark.x * mark.ratio, y * mark.ratio);
+        const s = mark.scale;
+        assert.deepEqual([at(mark.top + s), at(mark.top + 3 * s), at(mark.bottom - s),
+          at(mark.bottom - 3 * s)], [BLACK, WHITE, BLACK, WHITE], keys.join(' '));
+      }
+      await p.close();
+    });
+
+    test('the browser\'s zoom enlarges the window; at 100 % the page fits', { skip: engine === 'webkit' }, async () => {
+      const p = await open('/', { width: 1366, height: 635 });
+      // Device pixels of the title label and of the board's canvas, and the page's height.
+      const measure = () => p.evaluate(() => ({
+        label: document.querySelector('[data-name="Label6"]').getBoundingClientRect().height *
+          devicePixelRatio,
+        canvas: document.querySelector('[data-name="kokuban"]').width,
+        tall: document.scrollingElement.scrollHeight, high: innerHeight }));
+      const at100 = await measure();
+      assert.equal(at100.tall, at100.high, 'the page no taller than the window');
+      // Ctrl and + up to 200 %.
+      await p.tab.zoom(2);
+      await p.waitFor((before) => document.querySelector('[data-name="kokuban"]').width > 1.9 * before &&
+        kansuPage.settled >= kansuPage.posted, at100.canvas, 'the board drawn again at 200 %');
+      const at200 = await measure();
+      assert.ok(Math.abs(at200.label / at100.label - 2) < 0.02, `${at100.label} → ${at200.label}`);
+      // What no longer fits is reached by scrolling: the buttons below and 方眼 at the top right.
+      assert.ok(at200.tall > at200.high);
+      await p.click('Command2');
+      await p.click('Check1');
+      assert.equal(await p.evaluate(() => document.querySelector('[data-name="Check1"]').checked), true);
+      assert.equal(await p.pixel('kokuban', 292, 250), BLACK);  // the grid
+      await p.click('Check1');
+      await p.evaluate(() => document.scrollingElement.scrollTo(0, 0));
+      // Back to 100 %: fitted as at the start.
+      await p.tab.zoom(1);
+      await p.waitFor((before) => document.querySelector('[data-name="kokuban"]').width === before &&
+        kansuPage.settled >= kansuPage.posted, at100.canvas, 'the board drawn again at 100 %');
+      assert.deepEqual(await measure(), at100);
       await p.close();
     });
 

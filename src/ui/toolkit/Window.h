@@ -64,6 +64,10 @@ class Window : public Control {
   void SetReadingOrder(std::vector<const Control*> order) { readingOrder_ = std::move(order); }
   const std::vector<const Control*>& ReadingOrder() const { return readingOrder_; }
 
+  // The label that titles the window: the page makes it its heading.
+  void SetTitleLabel(const Control* label) { titleLabel_ = label; }
+  const Control* TitleLabel() const { return titleLabel_; }
+
   void AddChild(Control* child) { children_.push_back(child); }
   const std::vector<Control*>& Children() const { return children_; }
 
@@ -73,6 +77,7 @@ class Window : public Control {
   std::vector<Control*> children_;
   std::function<void(const Control&, const std::string&)> announcer_;
   std::vector<const Control*> readingOrder_;
+  const Control* titleLabel_ = nullptr;
 };
 
 }  // namespace kansu

@@ -52,6 +52,13 @@ export async function launch() {
           for (const p of points.slice(1)) await page.mouse.move(p.x, p.y);
           await page.mouse.up();
         },
+        async keys(names) { for (const name of names) await page.keyboard.press(name); },
+        screenshot: () => page.screenshot(),
+        async zoom(factor) {
+          cdp ??= await context.newCDPSession(page);
+          await cdp.send('Emulation.setDeviceMetricsOverride', { width: Math.round(width / factor),
+            height: Math.round(height / factor), deviceScaleFactor: factor, mobile: false });
+        },
         errors: () => errors,
         async close() { await context.close(); },
       };

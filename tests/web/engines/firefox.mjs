@@ -45,6 +45,10 @@ export async function launch() {
           for (const p of points.slice(1)) await page.mouse.move(p.x, p.y);
           await page.mouse.up();
         },
+        async keys(names) { for (const name of names) await page.keyboard.press(name); },
+        screenshot: () => page.screenshot(),
+        zoom: (factor) => page.setViewport({ width: Math.round(width / factor),
+          height: Math.round(height / factor), deviceScaleFactor: factor, hasTouch: true }),
         errors: () => errors,
         async close() { await context.close(); },
       };

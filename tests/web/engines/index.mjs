@@ -7,6 +7,11 @@
 //   tab.fill(selector, text)      replaces an input's text as typing would
 //   tab.drag(points, { touch })   pointer down at the first point (page pixels), moves through
 //                                 the others, up at the last; with a finger when touch is set
+//   tab.keys(names)               presses each key in turn: 'Tab', 'ArrowRight', ' ' …
+//   tab.screenshot()              the page as shown, a PNG of its device pixels
+//   tab.zoom(factor)              the browser's zoom, as the page sees it: the pixel ratio times
+//                                 factor, the viewport's CSS size divided by it (absent in
+//                                 WebKit, whose driver cannot)
 //   tab.errors()                  the page's uncaught errors so far
 //   tab.close()
 //

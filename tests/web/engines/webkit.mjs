@@ -98,6 +98,17 @@ export async function launch() {
           }] });
           await call('DELETE', `${at}/actions`);
         },
+        async keys(names) {
+          // WebDriver's codes for the keys that are not characters.
+          const codes = { Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', ArrowUp: '\uE013',
+                          ArrowRight: '\uE014', ArrowDown: '\uE015', ArrowLeft: '\uE012' };
+          const value = (name) => codes[name] ?? name;
+          await call('POST', `${at}/actions`, { actions: [{ type: 'key', id: 'keyboard',
+            actions: names.flatMap((name) => [{ type: 'keyDown', value: value(name) },
+                                              { type: 'keyUp', value: value(name) }]) }] });
+          await call('DELETE', `${at}/actions`);
+        },
+        screenshot: async () => Buffer.from(await call('GET', `${at}/screenshot`), 'base64'),
         errors: async () => (await evaluate(() => window.kansuErrors ?? [])) ?? [],
         async close() { await call('DELETE', at).catch(() => {}); },
       };

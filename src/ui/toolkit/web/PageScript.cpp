@@ -54,7 +54,13 @@ EM_JS(void, kansu_listen_click, (int id), {
 
 EM_JS(void, kansu_listen_check, (int id), {
   const box = document.getElementById('k' + id);
-  box.addEventListener('click', () => { kansuPage.post(kansuPage.events.check, id, box.checked ? 1 : 0, 0, 0, 0); });
+  box.addEventListener('click', () => {
+    // The box that is seen flips with the one pressed, as a check box does, even while the
+    // program is busy.
+    const face = box.parentElement.querySelector('.face');
+    if (face) face.checked = box.checked;
+    kansuPage.post(kansuPage.events.check, id, box.checked ? 1 : 0, 0, 0, 0);
+  });
 });
 
 EM_JS(void, kansu_listen_text, (int id), {
@@ -133,11 +139,6 @@ EM_JS(void, kansu_listen_lesson_keys, (), {
     e.preventDefault();
     if (!button.disabled) button.click();
   }, true);
-  // iPadOS zooms on a pinch whatever the page's touch-action says; its gesture events can be
-  // refused.
-  for (const type of ['gesturestart', 'gesturechange', 'gestureend']) {
-    document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
-  }
 });
 
 EM_JS(void, kansu_blit, (int id, const uint8_t* rgba, int left, int top, int width, int height), {
@@ -153,11 +154,14 @@ EM_JS(void, kansu_fit, (int largestWidth, int largestHeight), {
   if (!form || !frame) return;
   const page = globalThis.kansuPage || (globalThis.kansuPage = {});
   page.largest = [largestWidth, largestHeight];
+  // The browser's zoom since the page opened (Ctrl with + and −): it enlarges the form. The
+  // fit alone would undo it, the viewport shrinking in CSS pixels as the zoom grows.
+  page.zoom = page.zoom || 1;
   // Fitted for the largest form, with the table and the graph in view, and placed at the top
   // left of a frame of that size: bringing a box into view moves nothing already shown.
   const fit = () => {
     const [w, h] = page.largest;
-    const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
+    const scale = page.zoom * Math.min(window.innerWidth / w, window.innerHeight / h);
     form.style.transform = 'scale(' + scale + ')';
     frame.style.width = (w * scale) + 'px';
     frame.style.height = (h * scale) + 'px';
@@ -166,9 +170,28 @@ EM_JS(void, kansu_fit, (int largestWidth, int largestHeight), {
   };
   if (!window.kansuFitting) {
     window.kansuFitting = true;
+    // A zoom changes the pixel ratio and the viewport's size in CSS pixels, keeping its size
+    // in device pixels; a move to a screen of another density keeps the CSS size. Some
+    // browsers tell the two changes of a zoom one after the other: the last two states seen
+    // are kept.
+    const state = () => ({ ratio: window.devicePixelRatio || 1, width: window.innerWidth });
+    let seen = [state(), state()];
+    const followZoom = () => {
+      const now = state();
+      if (now.ratio === seen[1].ratio && now.width === seen[1].width) return;
+      const before = seen.find((s) => s.ratio !== now.ratio &&
+        Math.abs(now.width * now.ratio - s.width * s.ratio) <= Math.max(now.ratio, s.ratio) + 1);
+      if (before) {
+        page.zoom *= now.ratio / before.ratio;
+        seen = [now, now];
+      } else {
+        seen = [seen[1], now];
+      }
+    };
     // A new scale wakes the program (an event for no control) to draw its canvases again.
     const refit = () => {
       const before = page.deviceScale;
+      followZoom();
       fit();
       if (page.deviceScale !== before && page.post) page.post(page.events.click, -1, 0, 0, 0, 0);
     };
@@ -202,11 +225,33 @@ EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {
 });
 
 EM_JS(void, kansu_show_ended, (), {
-  const cover = document.createElement('div');
+  const cover = document.createElement('main');
   cover.id = 'ended';
   document.documentElement.dataset.kansu = 'ended';
-  cover.innerHTML = '<p>プログラムは終了しました。</p><button id="restart">もう一度はじめる</button>';
+  // The focus goes to the button, and a reader says the message with it.
+  cover.innerHTML = '<h1 id="ended-message">プログラムは終了しました。</h1>' +
+                    '<button id="restart" aria-describedby="ended-message">もう一度はじめる</button>';
   document.body.appendChild(cover);
-  document.getElementById('restart').addEventListener('click', () => location.reload());
+  const restart = document.getElementById('restart');
+  restart.addEventListener('click', () => location.reload());
+  restart.focus();
+});
+
+EM_JS(void, kansu_space_letters, (int id), {
+  // A caption spaced out by blanks ("自    動") is drawn as its letters with the blanks' width
+  // between them, so that its text is the name a reader gives it. The width is that of the
+  // blanks in the button's own font, measured again once that font is in.
+  const button = document.getElementById('k' + id);
+  const first = button.firstElementChild;
+  const blanks = button.dataset.gap;
+  const fit = () => {
+    const style = getComputedStyle(button);
+    const font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = font;
+    first.style.letterSpacing = context.measureText(blanks).width + 'px';
+    return font;
+  };
+  document.fonts.load(fit()).then(fit, () => {});
 });
 // clang-format on

@@ -19,12 +19,13 @@ void kansu_listen_text(int id);
 void kansu_listen_pointer(int id);
 // The keys of a picture box that takes the keyboard, and its losing the focus.
 void kansu_listen_keys(int id);
-// The lesson buttons' keys (Alt and a letter) anywhere in the page; pinch zoom refused.
+// The lesson buttons' keys (Alt and a letter) anywhere in the page.
 void kansu_listen_lesson_keys();
 // Puts a changed rectangle of a picture box's image (R, G, B, A bytes, row by row) on its canvas.
 void kansu_blit(int id, const std::uint8_t* rgba, int left, int top, int width, int height);
 // Scales the form to fit the browser's window, keeping its proportions, as large as the
-// largest client size (in the form's pixels) fits.
+// largest client size (in the form's pixels) fits, times the browser's zoom since the page
+// opened.
 void kansu_fit(int largestWidth, int largestHeight);
 // Device pixels to the form's pixel as the page now shows it: the fit times devicePixelRatio.
 double kansu_device_scale();
@@ -32,6 +33,9 @@ double kansu_device_scale();
 void kansu_size_canvas(int id, int width, int height);
 // Makes the font the program prints with the page's font too.
 void kansu_add_font(const std::uint8_t* bytes, int length);
-// Shows that the program has ended, with a button that starts it afresh.
+// Shows that the program has ended, with a button that starts it afresh, focused.
 void kansu_show_ended();
+// Spaces the first part of a button's caption (its first child) by the width of the blanks
+// in its data-gap.
+void kansu_space_letters(int id);
 }

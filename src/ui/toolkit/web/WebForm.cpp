@@ -1,5 +1,6 @@
 #include "ui/toolkit/web/WebForm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/toolkit/Spoken.h"
@@ -16,18 +17,21 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
     : window_(window), controls_(controls), loop_(loop), form_(val::null()), live_(val::null()) {
   Document().set("title", window.Caption());
   val frame = Document().call<val>("getElementById", std::string("frame"));
-  form_ = Create("div", frame);
+  // The window is what the page is for: its main landmark.
+  form_ = Create("main", frame);
   form_.set("id", std::string("form"));
   SetStyle(form_, "backgroundColor", Css(window.Look().backColour));
   const auto resize = [this] {
     SetStyle(form_, "width", Px(window_.ClientWidth()));
     SetStyle(form_, "height", Px(window_.ClientHeight()));
     kansu_fit(window_.LargestClientWidth(), window_.LargestClientHeight());
+    HideWhatIsOutside();
   };
   Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
   ConnectReaders();
+  HideWhatIsOutside();
 
   loop_.SetDispatcher([this](const WebEvent& event) { Dispatch(event); });
   loop_.SetPresenter([this] { Present(); });
@@ -53,6 +57,25 @@ void WebForm::ConnectReaders() {
     owned += "k" + std::to_string(IdOf(*control));
   }
   if (!owned.empty()) SetAttribute(form_, "aria-owns", owned);
+  if (const Control* title = window_.TitleLabel()) {
+    val heading = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*title)));
+    SetAttribute(heading, "role", "heading");
+    SetAttribute(heading, "aria-level", "1");
+  }
+  // A label on the window that says a control's name names it, and is not read a second time.
+  for (const Control* label : window_.Children()) {
+    if (label->Kind() != ControlKind::Label || SpokenNameOf(*label).empty()) continue;
+    for (const Control* control : window_.Children()) {
+      const ControlKind kind = control->Kind();
+      if (kind != ControlKind::ComboBox && kind != ControlKind::TextBox) continue;
+      if (SpokenNameOf(*control) != SpokenNameOf(*label)) continue;
+      const std::string labelId = "k" + std::to_string(IdOf(*label));
+      val field = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*control)));
+      field.call<void>("removeAttribute", std::string("aria-label"));
+      SetAttribute(field, "aria-labelledby", labelId);
+      SetAttribute(Document().call<val>("getElementById", labelId), "aria-hidden", "true");
+    }
+  }
   // Announcements are read politely, when the reader is free, without moving the focus.
   // After the window, so that a reader meets it last.
   live_ = Create("div", Document()["body"]);
@@ -63,6 +86,27 @@ void WebForm::ConnectReaders() {
   window_.OnAnnounce(
       [live](const Control&, const std::string& text) mutable { live.set("textContent", text); });
   kansu_listen_lesson_keys();
+}
+
+void WebForm::HideWhatIsOutside() {
+  // A picture box beyond the window's client area (the table and the graph while their check
+  // boxes are clear) cannot be seen, so readers do not meet it either. (The window owns the
+  // canvases for the reading order, so the canvas itself is hidden, not its frame.)
+  for (const Canvas& canvas : canvases_) {
+    if (!IsOnWindow(*canvas.box)) continue;
+    const ControlRect& place = canvas.box->Look().rect;
+    val element = Document().call<val>("getElementById", "k" + std::to_string(canvas.id));
+    if (place.left >= window_.ClientWidth() || place.top >= window_.ClientHeight()) {
+      SetAttribute(element, "aria-hidden", "true");
+    } else {
+      element.call<void>("removeAttribute", std::string("aria-hidden"));
+    }
+  }
+}
+
+bool WebForm::IsOnWindow(const Control& control) const {
+  const std::vector<Control*>& children = window_.Children();
+  return std::find(children.begin(), children.end(), &control) != children.end();
 }
 
 int WebForm::IdOf(const Control& control) const {
@@ -118,6 +162,7 @@ void WebForm::Make(Control& control, val parent, PageOrigin origin) {
 void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin) {
   val frame = Create("div", parent);
   SetAttribute(frame, "class", "picture");
+  SetAttribute(frame, "role", "none");  // only its border: the canvas is what readers meet
   Place(frame, box.Look().rect, origin, true);
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
@@ -147,8 +192,18 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   describe();
   box.OnSpokenChanged(describe);
 
+  // Its controls are placed inside its border, in the image's pixels; its labels are part of
+  // its picture.
+  Build(box.Children(), frame, PageOrigin{});
+  for (Control* child : box.Children()) {
+    if (!HiddenFromReaders(child->Kind(), true)) continue;
+    val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
+    if (!element.isNull()) SetAttribute(element, "aria-hidden", "true");
+  }
+
   if (box.TakesKeys()) {
-    // In the Tab order, with the keys and the focus mark of the keyboard's place.
+    // In the Tab order, with the keys and the focus mark of the keyboard's place, above
+    // everything the box shows (the palette band and its outlines too).
     canvas.set("tabIndex", 0);
     val mark = Create("div", frame);
     SetAttribute(mark, "class", "focusmark");
@@ -165,15 +220,6 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
     };
     Follow(box, showMark, observers_);
     kansu_listen_keys(id);
-  }
-
-  // Its controls are placed inside its border, in the image's pixels; its labels are part of
-  // its picture.
-  Build(box.Children(), frame, PageOrigin{});
-  for (Control* child : box.Children()) {
-    if (!HiddenFromReaders(child->Kind(), true)) continue;
-    val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
-    if (!element.isNull()) SetAttribute(element, "aria-hidden", "true");
   }
 }
 

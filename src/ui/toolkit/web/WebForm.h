@@ -43,9 +43,11 @@ class WebForm {
   // A picture box: a frame with its border, and a canvas that shows its kept image.
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   void ConnectReaders();  // the reading order, the announcements, the buttons' keys
+  void HideWhatIsOutside();  // from readers: the boxes beyond the window's client area
   void Dispatch(const WebEvent& event);
   void Present();
   int IdOf(const Control& control) const;
+  bool IsOnWindow(const Control& control) const;  // not inside a picture box
 
   Window& window_;
   std::vector<Control*> controls_;
