@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/JapaneseFont.h"
+#include "ui/FigureLinkOnForm.h"
 #include "ui/Form1.h"
 #include "ui/toolkit/web/PageScript.h"
+#include "ui/toolkit/web/TeacherTools.h"
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebForm.h"
 
@@ -36,7 +38,17 @@ int main() {
   {
     kansu::Form1 form(loop, font);
     kansu::WebForm page(form.form(), form.AllControls(), loop);
+    kansu::TeacherTools tools({
+        .link = [&form] { return kansu::FigureLinkText(kansu::FigureLinkOf(form)); },
+    });
     form.Form_Load();
+    // A prepared figure in the address opens as if the pupil had composed it; one that cannot
+    // be read leaves the start screen and says so.
+    if (const auto link = kansu::ParseFigureLink(kansu::TeacherTools::AddressFragment())) {
+      kansu::ApplyFigureLink(form, *link);
+    } else {
+      kansu::TeacherTools::SayLinkUnreadable();
+    }
     loop.Run();
   }
   kansu_show_ended();
