@@ -2,8 +2,8 @@
 // anywhere on the window but the board and the two text boxes, the Menu key or Shift+F10
 // wherever the focus is), the keys Ctrl+S and Ctrl+Shift+C, the copies to the clipboard, the
 // picture's download, the worksheet for the browser's print, and the message for a link that
-// could not be read. What the tools give is made by the program (Module.kansuFigureLink and
-// the others, see TeacherTools.cpp); this only shows it and hands it on. The window the pupils
+// could not be read. What the tools give is made by the program (the exports of
+// WebTeacherTools.cpp); this only shows it and hands it on. The window the pupils
 // see stays as it is: nothing here shows until it is asked for.
 (function () {
   'use strict';
@@ -35,6 +35,17 @@
     .teacher-dialog button { font: inherit; padding: 4px 16px; }
     /* A long press on the window must not bring up the system's own callout. */
     #form { -webkit-touch-callout: none; }
+    /* The worksheet is for the printer alone: on paper it is all there is, on A4 with no
+       margin of the browser's own (its items keep their own margins). */
+    #worksheet { display: none; font-family: ${FONT}; }
+    #worksheet canvas { image-rendering: pixelated; }
+    @media print {
+      @page { size: A4 portrait; margin: 0; }
+      html, body { height: auto; overflow: visible; background: white; }
+      body > :not(#worksheet) { display: none !important; }
+      body > #worksheet { display: block; -webkit-print-color-adjust: exact;
+                          print-color-adjust: exact; }
+    }
   `;
   document.head.appendChild(style);
 
@@ -61,10 +72,18 @@
   window.addEventListener('hashchange', () => location.reload());
 
   const running = () => document.documentElement.dataset.kansu === 'ready' &&
-    document.getElementById('form') !== null && typeof Module.kansuFigureLink === 'function';
+    document.getElementById('form') !== null;
+  // What the program gives: its export kansu_<name> leaves it at kansuPage.answer.
+  const program = (name, ...args) => {
+    page.answer = undefined;
+    Module['_kansu_' + name](...args);
+    const answer = page.answer;
+    page.answer = undefined;
+    return answer;
+  };
 
   // The address of the figure now on the board.
-  const figureAddress = () => location.href.replace(/#.*$/, '') + '#' + Module.kansuFigureLink();
+  const figureAddress = () => location.href.replace(/#.*$/, '') + '#' + program('figure_link');
 
   // Text to the clipboard; where the asynchronous clipboard is missing (a page opened over
   // plain http), the older copy command. `types` maps a type to its text.
@@ -96,46 +115,151 @@
     return clipboard.write([item]).catch(viaCommand);
   };
 
+  // A file the browser downloads, named as the desktop proposes it.
+  const download = (bytes, name, type) => {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  };
+  const savePicture = (scale) => {
+    const png = program('picture_png', scale);
+    const name = program('picture_file_name');
+    download(png, name, 'image/png');
+    tell(`画像を「${name}」としてダウンロードしました。`);
+  };
+
+  // The worksheet that the browser's print prints: 解答 unless 生徒用 was chosen last.
+  let worksheetKind = 1;  // in the order of program('worksheet_kinds'): 生徒用, 解答
+  window.addEventListener('beforeprint', () => {
+    if (running()) program('show_worksheet', worksheetKind);
+  });
+
+  // A small dialog of one choice: `choices` are the radio buttons' labels, `chosen` the one
+  // ticked at first; `act` gets the one ticked when the first button is pressed (or Enter).
+  const ask = ({ title, choices, chosen, button, act }) => {
+    const dialog = document.createElement('dialog');
+    dialog.className = 'teacher-dialog';
+    const form = document.createElement('form');
+    form.method = 'dialog';
+    const heading = document.createElement('h2');
+    heading.id = 'teacher-dialog-title';
+    heading.textContent = title;
+    dialog.setAttribute('aria-labelledby', heading.id);
+    const group = document.createElement('fieldset');
+    choices.forEach((text, i) => {
+      const label = document.createElement('label');
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = 'choice';
+      radio.value = String(i);
+      radio.checked = i === chosen;
+      label.append(radio, ' ' + text);
+      group.appendChild(label);
+    });
+    const buttons = document.createElement('div');
+    buttons.className = 'buttons';
+    const ok = document.createElement('button');
+    ok.value = 'ok';
+    ok.textContent = button;
+    const cancel = document.createElement('button');
+    cancel.value = 'cancel';
+    cancel.textContent = 'キャンセル';
+    buttons.append(ok, cancel);
+    form.append(heading, group, buttons);
+    dialog.appendChild(form);
+    document.body.appendChild(dialog);
+    dialog.addEventListener('close', () => {
+      const choice = Number(form.elements.choice.value);
+      const confirmed = dialog.returnValue === 'ok';
+      dialog.remove();
+      if (confirmed && running()) act(choice);
+    });
+    dialog.showModal();
+    group.querySelector('input:checked').focus();
+  };
+
+  // The tools in the order of the program's TeacherTool, the menu's order.
+  const TOOLS = ['worksheet', 'table', 'copyPicture', 'savePicture', 'link'];
+  const KEYS = { worksheet: ['Ctrl+P', 'Control+P'], table: ['Ctrl+Shift+C', 'Control+Shift+C'],
+                 savePicture: ['Ctrl+S', 'Control+S'] };
   const tools = {
+    worksheet: () => ask({
+      title: 'ワークシートを印刷', choices: program('worksheet_kinds'), chosen: worksheetKind,
+      button: '印刷',
+      act: (kind) => {
+        worksheetKind = kind;
+        window.print();
+      },
+    }),
+    table: () => {
+      const table = program('table');
+      return copyTexts({ 'text/plain': table.text, 'text/html': table.html }).then(
+        () => tell('表をコピーしました。表計算ソフトに貼り付けられます。'),
+        () => tell('表をコピーできませんでした。'));
+    },
+    copyPicture: () => {
+      const png = program('picture_png', program('picture_scales')[0]);
+      const clipboard = navigator.clipboard;
+      // Where the browser cannot put a picture on the clipboard, the picture is saved instead.
+      const instead = () => {
+        const name = program('picture_file_name');
+        download(png, name, 'image/png');
+        tell(`このブラウザーでは画像をコピーできないので、「${name}」としてダウンロードしました。`);
+      };
+      if (!clipboard || !clipboard.write || typeof ClipboardItem === 'undefined') return instead();
+      const item = new ClipboardItem({ 'image/png': new Blob([png], { type: 'image/png' }) });
+      return clipboard.write([item]).then(() => tell('画像をコピーしました。'), instead);
+    },
+    savePicture: () => {
+      const scales = program('picture_scales');
+      ask({
+        title: '画像を保存', choices: scales.map((scale) => `画面の ${scale} 倍の大きさ`),
+        chosen: 0, button: '保存', act: (i) => savePicture(scales[i]),
+      });
+    },
     link: () => copyTexts({ 'text/plain': figureAddress() }).then(
       () => tell('この図形のリンクをコピーしました。'),
       () => tell('リンクをコピーできませんでした。')),
   };
 
-  // The menu: one element for the page's life, shown where it is asked for.
-  const ENTRIES = [
-    { tool: 'worksheet', text: 'ワークシートを印刷…', key: 'Ctrl+P', aria: 'Control+P' },
-    { tool: 'table', text: '表をコピー', key: 'Ctrl+Shift+C', aria: 'Control+Shift+C' },
-    { tool: 'copyPicture', text: '画像をコピー' },
-    { tool: 'savePicture', text: '画像を保存…', key: 'Ctrl+S', aria: 'Control+S' },
-    { tool: 'link', text: 'リンクをコピー' },
-  ];
+  // The menu: one element for the page's life, shown where it is asked for; its entries are
+  // the program's own captions, the desktop's, and are made when it first opens.
   const menu = document.createElement('div');
   menu.id = 'teacher-menu';
   menu.setAttribute('role', 'menu');
   menu.setAttribute('aria-label', '先生の道具');
   menu.hidden = true;
-  const items = ENTRIES.map((entry) => {
-    const item = document.createElement('div');
-    item.setAttribute('role', 'menuitem');
-    item.tabIndex = -1;
-    item.dataset.tool = entry.tool;
-    const text = document.createElement('span');
-    text.textContent = entry.text;
-    item.appendChild(text);
-    if (entry.key) {
-      item.setAttribute('aria-keyshortcuts', entry.aria);
-      const key = document.createElement('span');
-      key.className = 'key';
-      key.textContent = entry.key;
-      key.setAttribute('aria-hidden', 'true');
-      item.appendChild(key);
-    }
-    item.addEventListener('pointermove', () => item.focus());
-    item.addEventListener('click', () => choose(item));
-    menu.appendChild(item);
-    return item;
-  });
+  const items = [];
+  const makeItems = () => {
+    program('tool_captions').forEach((caption, i) => {
+      const tool = TOOLS[i];
+      const item = document.createElement('div');
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.dataset.tool = tool;
+      const text = document.createElement('span');
+      text.textContent = caption;
+      item.appendChild(text);
+      if (KEYS[tool]) {
+        item.setAttribute('aria-keyshortcuts', KEYS[tool][1]);
+        const key = document.createElement('span');
+        key.className = 'key';
+        key.textContent = KEYS[tool][0];
+        key.setAttribute('aria-hidden', 'true');
+        item.appendChild(key);
+      }
+      item.addEventListener('pointermove', () => item.focus());
+      item.addEventListener('click', () => choose(item));
+      menu.appendChild(item);
+      items.push(item);
+    });
+  };
   document.body.appendChild(menu);
   let returnFocus = null;
 
@@ -149,6 +273,7 @@
   };
   const open = (x, y) => {
     if (!running()) return false;
+    if (items.length === 0) makeItems();
     if (!isOpen()) returnFocus = document.activeElement;
     menu.hidden = false;
     // Beside the point, kept inside the browser's window.
@@ -167,8 +292,7 @@
   };
   const choose = (item) => {
     close();
-    const tool = tools[item.dataset.tool];
-    if (tool) tool();
+    if (running()) tools[item.dataset.tool]();
   };
 
   menu.addEventListener('keydown', (e) => {
@@ -272,6 +396,7 @@
     }
     if (!command || e.altKey || !running()) return;
     let tool = null;
+    // Ctrl+P is left to the browser: its print prints the worksheet.
     if (e.code === 'KeyS' && !e.shiftKey) tool = tools.savePicture;
     if (e.code === 'KeyC' && e.shiftKey) tool = tools.table;
     if (!tool) return;

@@ -3,6 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "board/PixelImage.h"
+#include "teacher/Page.h"
+#include "teacher/SpreadsheetTable.h"
+#include "teacher/Worksheet.h"
+
 namespace kansu {
 
 // What the teacher's tools in the page (teacher-tools.js: the menu, the keys, the clipboard,
@@ -12,15 +17,21 @@ namespace kansu {
 struct TeacherToolsSource {
   // The address's fragment, without its "#", for the figure now on the board.
   std::function<std::string()> link;
+  // The table of x = 0 … 15 for a spreadsheet.
+  std::function<SpreadsheetTable()> table;
+  // The picture of the lesson as it stands, at a whole scale of the window's pixels.
+  std::function<PixelImage(int scale)> picture;
+  // The worksheet of the figure on the board.
+  std::function<Page(WorksheetKind kind)> worksheet;
 };
 
 // Offers the source to the page for as long as it lives (one at a time: there is one window).
-class TeacherTools {
+class WebTeacherTools {
  public:
-  explicit TeacherTools(TeacherToolsSource source);
-  ~TeacherTools();
-  TeacherTools(const TeacherTools&) = delete;
-  TeacherTools& operator=(const TeacherTools&) = delete;
+  explicit WebTeacherTools(TeacherToolsSource source);
+  ~WebTeacherTools();
+  WebTeacherTools(const WebTeacherTools&) = delete;
+  WebTeacherTools& operator=(const WebTeacherTools&) = delete;
 
   // The fragment of the page's address, with its "#"; empty when there is none.
   static std::string AddressFragment();
