@@ -180,6 +180,12 @@
       dialog.remove();
       if (confirmed && running()) act(choice);
     });
+    // Enter on a choice confirms it, as on the first button.
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.target === cancel) return;
+      e.preventDefault();
+      dialog.close('ok');
+    });
     dialog.showModal();
     group.querySelector('input:checked').focus();
   };
