@@ -39,8 +39,8 @@ FigureLink FigureLinkOf(Form1& form) {
   link.graph = form.Check2().Ticked();
   // A pause of zero or less is no pause: a negative speed or a text with no number is 0.
   const double speed = std::round(NumberFromText(form.Combo1().Text()));
-  link.speed = static_cast<std::int32_t>(
-      std::clamp(speed, 0.0, static_cast<double>(kLargestLinkSpeed)));
+  link.speed =
+      static_cast<std::int32_t>(std::clamp(speed, 0.0, static_cast<double>(kLargestLinkSpeed)));
   return link;
 }
 
@@ -48,8 +48,8 @@ void ApplyFigureLink(Form1& form, const FigureLink& link) {
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (link.cells[cell] == PieceKind::None) continue;
     const PalettePiece& piece = PalettePieceOf(link.cells[cell]);
-    Drag(form.kokuban(), (piece.pressLeft + piece.pressRight) / 2, kPaletteBandY,
-         CellMiddleX(cell), kCellMiddleY);
+    Drag(form.kokuban(), (piece.pressLeft + piece.pressRight) / 2, kPaletteBandY, CellMiddleX(cell),
+         kCellMiddleY);
   }
   Tick(form.Check1(), link.grid);
   Tick(form.Check3(), link.table);

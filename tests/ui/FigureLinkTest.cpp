@@ -1,9 +1,9 @@
 // The prepared figure's link: what each address opens, and what is not a link of ours.
-#include "ui/FigureLink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "ui/FigureLink.h"
 
 namespace kansu {
 namespace {
@@ -34,10 +34,10 @@ TEST(FigureLink, GoodAddressesOpenTheirFigure) {
       {"#speed=12000", Link({}, false, false, false, 12000)},
       {"#speed=007", Link({}, false, false, false, 7)},
       // A class system that escapes the commas, or every character.
-      {"#cells=4%2C2%2c1", Link({K::Square, K::Triangle, K::QuarterCircle}, false, false, false,
-                                {})},
-      {"#%63ells=1%2C1&grid=%31", Link({K::QuarterCircle, K::QuarterCircle, K::None}, true, false,
-                                       false, {})},
+      {"#cells=4%2C2%2c1",
+       Link({K::Square, K::Triangle, K::QuarterCircle}, false, false, false, {})},
+      {"#%63ells=1%2C1&grid=%31",
+       Link({K::QuarterCircle, K::QuarterCircle, K::None}, true, false, false, {})},
   };
   for (const auto& row : rows) {
     const std::optional<FigureLink> link = ParseFigureLink(row.fragment);
@@ -48,15 +48,42 @@ TEST(FigureLink, GoodAddressesOpenTheirFigure) {
 
 TEST(FigureLink, AnythingNotUnderstoodIsNoLinkAtAll) {
   const char* const rows[] = {
-      "#cells=5",          "#cells=4,2,1,0",   "#cells=",           "#cells=4,,1",
-      "#cells=4,2,",       "#cells=-1",        "#cells=04",         "#cells=4 ,2",
-      "#cells=x",          "#grid=2",          "#grid=",            "#grid=true",
-      "#table=01",         "#graph=-0",        "#speed=12001",      "#speed=5.5",
-      "#speed=-1",         "#speed=+5",        "#speed=1e3",        "#speed= 50",
-      "#speed=50x",        "#speed=",          "#speed=99999999999", "#colour=1",
-      "#Cells=4",          "#cells=4&cells=2", "#cells",            "#cells=4&",
-      "#&cells=4",         "#cells=4&&grid=1", "#cells=4%2",        "#cells=4%zz,1",
-      "#cells=4%",         "#cells=4%262",     "##cells=4",         "#cells==4",
+      "#cells=5",
+      "#cells=4,2,1,0",
+      "#cells=",
+      "#cells=4,,1",
+      "#cells=4,2,",
+      "#cells=-1",
+      "#cells=04",
+      "#cells=4 ,2",
+      "#cells=x",
+      "#grid=2",
+      "#grid=",
+      "#grid=true",
+      "#table=01",
+      "#graph=-0",
+      "#speed=12001",
+      "#speed=5.5",
+      "#speed=-1",
+      "#speed=+5",
+      "#speed=1e3",
+      "#speed= 50",
+      "#speed=50x",
+      "#speed=",
+      "#speed=99999999999",
+      "#colour=1",
+      "#Cells=4",
+      "#cells=4&cells=2",
+      "#cells",
+      "#cells=4&",
+      "#&cells=4",
+      "#cells=4&&grid=1",
+      "#cells=4%2",
+      "#cells=4%zz,1",
+      "#cells=4%",
+      "#cells=4%262",
+      "##cells=4",
+      "#cells==4",
       "#cells=4,2,1&grid=1&table=1&graph=1&speed=50&x=1",
   };
   for (const char* fragment : rows) {

@@ -28,15 +28,16 @@ const TeacherToolsSource* Source() { return offered ? &offered->Source() : nullp
 
 val Bytes(const std::vector<std::uint8_t>& bytes) {
   // A copy: the view into the program's memory lasts only until the program next allocates.
-  return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+  return val::global("Uint8Array")
+      .new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
 }
 
 // The menu's entries in the order of TeacherTool.
 val ToolCaptions() {
   val captions = val::array();
-  for (const TeacherTool tool : {TeacherTool::PrintWorksheet, TeacherTool::CopyTable,
-                                 TeacherTool::CopyPicture, TeacherTool::SavePicture,
-                                 TeacherTool::CopyLink}) {
+  for (const TeacherTool tool :
+       {TeacherTool::PrintWorksheet, TeacherTool::CopyTable, TeacherTool::CopyPicture,
+        TeacherTool::SavePicture, TeacherTool::CopyLink}) {
     captions.call<void>("push", std::string(TeacherToolCaption(tool)));
   }
   return captions;
@@ -57,7 +58,7 @@ val TableNow() {
   return copy;
 }
 
-// The scales 画像を保存… offers, the first the one 画像をコピー and Ctrl+S use.
+// The scales 画像を保存… offers, the first the one it proposes and 画像をコピー uses.
 val PictureScales() {
   val scales = val::array();
   scales.call<void>("push", kPictureScale);
@@ -126,7 +127,9 @@ void WebTeacherTools::SayLinkUnreadable() { kansu_say_link_unreadable(); }
 // The exports teacher-tools.js calls; each leaves its answer at kansuPage.answer.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void kansu_tool_captions() { kansu::Answer(kansu::ToolCaptions()); }
-EMSCRIPTEN_KEEPALIVE void kansu_figure_link() { kansu::Answer(emscripten::val(kansu::FigureLinkNow())); }
+EMSCRIPTEN_KEEPALIVE void kansu_figure_link() {
+  kansu::Answer(emscripten::val(kansu::FigureLinkNow()));
+}
 EMSCRIPTEN_KEEPALIVE void kansu_table() { kansu::Answer(kansu::TableNow()); }
 EMSCRIPTEN_KEEPALIVE void kansu_picture_scales() { kansu::Answer(kansu::PictureScales()); }
 EMSCRIPTEN_KEEPALIVE void kansu_picture_png(int scale) { kansu::Answer(kansu::PicturePng(scale)); }
