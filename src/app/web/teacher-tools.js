@@ -394,7 +394,8 @@
     if (document.querySelector('dialog[open]')) return;
     const command = e.ctrlKey || e.metaKey;
     if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !command && !e.altKey)) {
-      if (openAtFocus()) {
+      // Pressed again with the menu open, the key leaves it where it is.
+      if (isOpen() || openAtFocus()) {
         e.preventDefault();
         e.stopPropagation();
       }
