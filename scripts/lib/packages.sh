@@ -15,8 +15,10 @@ KANSU_BUILD_PACKAGES=(
 )
 # What the tests and benchmarks need beyond that; `locales` holds the sources of the
 # decimal-comma locale that the tests compile for themselves, and one test starts the window on
-# a virtual X server and clicks it with the X pointer.
-KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales xvfb xauth xdotool)
+# a virtual X server and clicks it with the X pointer; zlib reads back the PNG the program
+# writes, and poppler-utils reads the printed worksheet (pdftotext, pdftoppm).
+KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales xvfb xauth xdotool
+  zlib1g-dev poppler-utils)
 # scripts/fuzz (run by scripts/test): Debian's clang and its runtimes, libFuzzer among them.
 KANSU_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What bench/run and bench/profile need beyond both: a virtual X server to time the start-up

@@ -44,6 +44,8 @@ class Surface {
   void SetScale(double scale);
   // The operations kept to draw again at a new scale.
   std::size_t KeptOperations() const { return history_.Size(); }
+  // Those operations themselves, in drawing order: what a printed page draws as lines and text.
+  const DrawingHistory& History() const { return history_; }
   // The colour of logical pixel (x, y) in the designed picture, or −1 outside the image.
   long Point(int x, int y) const;
 

@@ -1,6 +1,7 @@
 # Fails when a file of one layer includes a header of a layer above it or beside it. The
-# layers, lowest first: the model, the board, the charts, the toolkit's controls, then side by
-# side the window (ui) and the two platform toolkits, and the programs on top. The libraries
+# layers, lowest first: the model, the board, the charts, the teacher's exports (the table, the
+# PNG and the worksheet), the toolkit's controls, then side by side the window (ui) and the two
+# platform toolkits, and the programs on top. The libraries
 # link only downwards, but every library sees the whole source folder: this also catches an
 # include of a header whose code is all inline, which no link would refuse.
 #
@@ -34,18 +35,20 @@ endfunction()
 set(model "model/")
 set(board "board/")
 set(chart "chart/")
+set(teacher "teacher/")
 set(toolkit "ui/toolkit/[^/]+$")  # the controls; the platforms' own headers are in folders
 set(window "ui/[^/]+$")
 
 check(model ${model})
 check(board ${model} ${board})
 check(chart ${model} ${board} ${chart})
+check(teacher ${model} ${board} ${chart} ${teacher})
 check(ui/toolkit ${model} ${board} ${toolkit})
-check(ui/toolkit/qt ${model} ${board} ${toolkit} "ui/toolkit/qt/")
-check(ui/toolkit/web ${model} ${board} ${toolkit} "ui/toolkit/web/")
-check(ui ${model} ${board} ${chart} ${toolkit} ${window})
-check(app ${model} ${board} ${chart} ${toolkit} ${window} "ui/toolkit/qt/" "app/[^/]+$")
-check(app/web ${model} ${board} ${chart} ${toolkit} ${window} "ui/toolkit/web/" "app/")
+check(ui/toolkit/qt ${model} ${board} ${teacher} ${toolkit} "ui/toolkit/qt/")
+check(ui/toolkit/web ${model} ${board} ${teacher} ${toolkit} "ui/toolkit/web/")
+check(ui ${model} ${board} ${chart} ${teacher} ${toolkit} ${window})
+check(app ${model} ${board} ${chart} ${teacher} ${toolkit} ${window} "ui/toolkit/qt/" "app/[^/]+$")
+check(app/web ${model} ${board} ${chart} ${teacher} ${toolkit} ${window} "ui/toolkit/web/" "app/")
 
 if(faults)
   list(JOIN faults "\n  " text)

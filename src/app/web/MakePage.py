@@ -52,6 +52,8 @@ def main():
 
     shell = read(os.path.join(source, 'shell.html'))
     loader = read(os.path.join(source, 'loader.js'))
+    # The teacher's tools (menu, keys, clipboard, worksheet) go with the loader, in the page.
+    loader += '\n' + read(os.path.join(source, 'teacher-tools.js'))
     program = read(inputs['program'])
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')

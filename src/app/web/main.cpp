@@ -6,8 +6,13 @@
 #include <string>
 
 #include "app/JapaneseFont.h"
+#include "teacher/WholeCentimetres.h"
+#include "ui/FigureLinkOnForm.h"
 #include "ui/Form1.h"
+#include "ui/TeacherLesson.h"
+#include "ui/toolkit/LessonPicture.h"
 #include "ui/toolkit/web/PageScript.h"
+#include "ui/toolkit/web/WebTeacherTools.h"
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebForm.h"
 
@@ -36,7 +41,27 @@ int main() {
   {
     kansu::Form1 form(loop, font);
     kansu::WebForm page(form.form(), form.AllControls(), loop);
+    kansu::WebTeacherTools tools({
+        .link = [&form] { return kansu::FigureLinkText(kansu::FigureLinkOf(form)); },
+        .table =
+            [&form] {
+              return kansu::MakeSpreadsheetTable(
+                  kansu::AreasAtWholeCentimetres(form.State().cells, form.State().arcArea));
+            },
+        .picture = [&form](int scale) { return kansu::DrawLessonPicture(form.form(), scale); },
+        .worksheet =
+            [&form, font](kansu::WorksheetKind kind) {
+              return kansu::MakeWorksheet(kansu::WorksheetLessonOf(form), kind, font);
+            },
+    });
     form.Form_Load();
+    // A prepared figure in the address opens as if the pupil had composed it; one that cannot
+    // be read leaves the start screen and says so.
+    if (const auto link = kansu::ParseFigureLink(kansu::WebTeacherTools::AddressFragment())) {
+      kansu::ApplyFigureLink(form, *link);
+    } else {
+      kansu::WebTeacherTools::SayLinkUnreadable();
+    }
     loop.Run();
   }
   kansu_show_ended();

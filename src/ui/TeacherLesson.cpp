@@ -1,0 +1,10 @@
+#include "ui/TeacherLesson.h"
+
+namespace kansu {
+
+WorksheetLesson WorksheetLessonOf(Form1& form) {
+  return {form.State().cells, form.State().arcArea, form.Check1().Ticked(),
+          form.gamen().Image().FontSize()};
+}
+
+}  // namespace kansu

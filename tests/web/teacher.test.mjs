@@ -1,0 +1,315 @@
+// The teacher's tools in the page (Chromium): the menu by mouse, long press and keyboard and
+// what a screen reader finds of it (Chromium's accessibility tree), the table on the clipboard
+// against the test's own areas, the picture saved and copied, the figure's link, and the
+// worksheet printed to PDF by the browser's own print, read back with pdftotext.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
+import { startServer } from './server.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+const SQUARE = [545, 55];
+const CELL = [[355, 225], [445, 225], [535, 225]];
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer(process.env.KANSU_SITE);
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function open(fragment = '', options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                             acceptDownloads: true, ...options });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.origin + '/' + fragment);
+  await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
+    document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
+  const centre = (selector) => page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  const board = (x, y) => page.evaluate(([bx, by]) => {
+    const canvas = document.querySelector('[data-name="kokuban"]');
+    const r = canvas.getBoundingClientRect();
+    const scale = r.width / canvas.offsetWidth;
+    return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
+  }, [x, y]);
+  const menuShown = () => page.$eval('#teacher-menu', (menu) => !menu.hidden);
+  const focused = () => page.evaluate(() => document.activeElement.dataset.tool ??
+    document.activeElement.dataset.name ?? document.activeElement.tagName);
+  const said = (pattern) => page.waitForFunction(
+    (source) => new RegExp(source).test(document.getElementById('teacher-said').textContent),
+    pattern.source);
+  // Waits until the program has taken every event the page posted.
+  const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
+  return { context, page, errors, centre, board, menuShown, focused, said, settled };
+}
+
+// y in cm² at x = 0 … 15 cm for pieces whose areas are exact: a cell's piece is pushed out
+// through AB from its left side, cell 0 first; w cm of it outside leaves 5w of the square,
+// 2.5w of the half rectangle and w²/2 of the triangle (its hypotenuse rises from the left).
+function exactAreas(cells) {
+  const outside = { 0: () => 0, 2: (w) => w * w / 2, 3: (w) => 2.5 * w, 4: (w) => 5 * w };
+  return Array.from({ length: 16 }, (_, x) => cells.reduce(
+    (sum, kind, i) => sum + outside[kind](Math.min(Math.max(x - 5 * i, 0), 5)), 0));
+}
+
+describe('the teacher\'s menu', () => {
+  test('opens on a right-click off the board and the text boxes, in the window\'s font', async () => {
+    const p = await open('#table=1&graph=1');
+    // Records whether the browser's own menu was refused, for each right-click.
+    await p.page.evaluate(() => {
+      window.refused = [];
+      window.addEventListener('contextmenu', (e) => window.refused.push(e.defaultPrevented));
+    });
+    const rightClick = async ({ x, y }) => {
+      await p.page.mouse.click(x, y, { button: 'right' });
+      return p.menuShown();
+    };
+    const places = [
+      ['the title', await p.centre('[data-name="Label6"]'), true],
+      ['the button 出す', await p.centre('[data-name="susumu"]'), true],
+      ['the box 方眼', await p.centre('[data-name="Check1"]'), true],
+      ['the table', await p.centre('[data-name="hyo"]'), true],
+      ['the graph', await p.centre('[data-name="gamen"]'), true],
+      ['the read-out', await p.centre('[data-name="Text1"]'), false],
+      ['the speed box', await p.centre('[data-name="Combo1"]'), false],
+      ['the board', await p.board(100, 300), false],
+    ];
+    for (const [what, at, opens] of places) {
+      assert.equal(await rightClick(at), opens, what);
+      if (opens) {
+        // At the pointer, raised where it would run off the window; the first entry focused.
+        const box = await p.page.$eval('#teacher-menu', (m) => m.getBoundingClientRect().toJSON());
+        const top = Math.min(at.y, 800 - box.height);
+        assert.ok(Math.abs(box.x - at.x) < 4 && Math.abs(box.y - top) < 4 && box.bottom <= 800, what);
+        assert.equal(await p.focused(), 'worksheet', what);
+        await p.page.keyboard.press('Escape');
+        assert.equal(await p.menuShown(), false, what);
+      }
+    }
+    // The browser's own menu gives way only where ours opens (the board refuses it for the
+    // right button's drag, as before).
+    assert.deepEqual(await p.page.evaluate(() => window.refused),
+                     [true, true, true, true, true, false, false, true]);
+    assert.equal(await p.page.$eval('#teacher-menu', (m) => getComputedStyle(m).fontFamily),
+                 await p.page.$eval('#form', (f) => getComputedStyle(f).fontFamily));
+    // A right-button drag on the board still drags a piece.
+    const from = await p.board(...SQUARE);
+    const to = await p.board(...CELL[0]);
+    await p.page.mouse.move(from.x, from.y);
+    await p.page.mouse.down({ button: 'right' });
+    await p.page.mouse.move(to.x, to.y, { steps: 4 });
+    await p.page.mouse.up({ button: 'right' });
+    await p.settled();
+    assert.equal(await p.menuShown(), false);
+    assert.equal(await p.page.evaluate(() => {
+      const canvas = document.querySelector('[data-name="kokuban"]');
+      const s = canvas.width / canvas.offsetWidth;
+      const [r, g, b] = canvas.getContext('2d').getImageData(355.5 * s, 225.5 * s, 1, 1).data;
+      return (r << 16) | (g << 8) | b;
+    }), 0xc0c0c0, 'the square in cell 0');
+    assert.deepEqual(p.errors, []);
+    await p.context.close();
+  });
+
+  test('is named for screen readers, and works from the keyboard anywhere', async () => {
+    const p = await open();
+    await p.page.focus('[data-name="susumu"]');
+    await p.page.keyboard.press('Shift+F10');
+    assert.equal(await p.menuShown(), true);
+    const cdp = await p.context.newCDPSession(p.page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const menu = nodes.find((node) => node.role?.value === 'menu');
+    assert.equal(menu?.name?.value, '先生の道具');
+    const entries = nodes.filter((node) => node.role?.value === 'menuitem' && !node.ignored)
+      .map((node) => node.name.value);
+    assert.deepEqual(entries, ['ワークシートを印刷…', '表をコピー', '画像をコピー', '画像を保存…',
+                               'リンクをコピー']);
+    // The arrows go round the entries; Escape closes the menu and gives the focus back.
+    const walk = [];
+    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
+      await p.page.keyboard.press(key);
+      walk.push(await p.focused());
+    }
+    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'worksheet', 'link',
+                            'link', 'worksheet']);
+    await p.page.keyboard.press('Escape');
+    assert.equal(await p.menuShown(), false);
+    assert.equal(await p.focused(), 'susumu');
+    // The Menu key, in the middle of typing in the read-out; Tab closes it too.
+    await p.page.focus('[data-name="Text1"]');
+    await p.page.keyboard.press('ContextMenu');
+    assert.equal(await p.menuShown(), true);
+    await p.page.keyboard.press('Tab');
+    assert.equal(await p.menuShown(), false);
+    assert.equal(await p.focused(), 'Text1');
+    // Enter takes the focused entry: リンクをコピー, at the end.
+    await p.page.keyboard.press('Shift+F10');
+    await p.page.keyboard.press('ArrowUp');
+    await p.page.keyboard.press('Enter');
+    await p.said(/リンクをコピーしました/);
+    assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
+                 `${server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
+    await p.context.close();
+  });
+
+  test('opens on a long press with a finger, and the press then presses nothing beneath', async () => {
+    const p = await open('', { hasTouch: true });
+    const cdp = await p.context.newCDPSession(p.page);
+    const touch = (type, { x, y }) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+    const button = await p.centre('[data-name="susumu"]');
+    await touch('touchStart', button);
+    await p.page.waitForFunction(() => !document.getElementById('teacher-menu').hidden);
+    await touch('touchEnd', button);
+    await p.settled();
+    assert.equal(await p.page.$eval('[data-name="Text1"]', (t) => t.value), ' 0.0');
+    assert.equal(await p.menuShown(), true);
+    // A tap on an entry takes it.
+    const entry = await p.centre('#teacher-menu [data-tool="link"]');
+    await touch('touchStart', entry);
+    await touch('touchEnd', entry);
+    await p.said(/リンクをコピーしました/);
+    assert.deepEqual(p.errors, []);
+    await p.context.close();
+  });
+});
+
+describe('what the tools give', () => {
+  test('表をコピー puts the table of every whole x on the clipboard as a spreadsheet reads it', async () => {
+    for (const cells of [[4, 2, 3], [0, 2, 0], [3, 0, 4], [0, 0, 0]]) {
+      const p = await open(`#cells=${cells}`);
+      // Stepped out a little: the table is the figure's, not what has been stepped.
+      await p.page.click('[data-name="susumu"]');
+      await p.page.keyboard.press('Control+Shift+C');
+      await p.said(/表をコピーしました/);
+      const y = exactAreas(cells);
+      const copied = await p.page.evaluate(async () => {
+        const [item] = await navigator.clipboard.read();
+        const text = await (await item.getType('text/plain')).text();
+        const html = await (await item.getType('text/html')).text();
+        const rows = [...new DOMParser().parseFromString(html, 'text/html').querySelectorAll('tr')]
+          .map((row) => [...row.cells].map((cell) => cell.textContent));
+        return { text, rows };
+      });
+      const x = Array.from({ length: 16 }, (_, i) => i);
+      assert.equal(copied.text, `x\t${x.join('\t')}\ny\t${y.join('\t')}\n`, String(cells));
+      assert.deepEqual(copied.rows, [['x', ...x.map(String)], ['y', ...y.map(String)]], String(cells));
+      await p.context.close();
+    }
+  });
+
+  test('Ctrl+C still copies the text of a text box', async () => {
+    const p = await open();
+    await p.page.focus('[data-name="Text1"]');
+    await p.page.keyboard.press('Control+A');
+    await p.page.keyboard.press('Control+C');
+    assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()), ' 0.0');
+    await p.context.close();
+  });
+
+  test('画像を保存… downloads the picture at two or four times, 画像をコピー copies it', async () => {
+    const p = await open('#cells=4,2,1&table=1');
+    const saved = async (choice) => {
+      await p.page.keyboard.press('Control+S');
+      await p.page.waitForSelector('dialog[open]');
+      if (choice) await p.page.keyboard.press('ArrowDown');
+      const [download] = await Promise.all([p.page.waitForEvent('download'),
+                                            p.page.keyboard.press('Enter')]);
+      const file = await download.path();
+      return { name: download.suggestedFilename(), bytes: readFileSync(file) };
+    };
+    const size = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const twice = await saved(0);
+    const four = await saved(1);
+    assert.match(twice.name, /^関数の利用-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+    assert.equal(twice.bytes.subarray(1, 4).toString(), 'PNG');
+    const [w, h] = size(twice.bytes);
+    assert.deepEqual(size(four.bytes), [2 * w, 2 * h]);
+    // The board and the table, with the table's box below the board's.
+    assert.ok(w > 2 * 600 && h > 2 * (400 + 110), `${w} × ${h}`);
+    await p.page.mouse.click(...Object.values(await p.centre('[data-name="Label6"]')), { button: 'right' });
+    await p.page.click('#teacher-menu [data-tool="copyPicture"]');
+    await p.said(/画像をコピーしました/);
+    const copied = await p.page.evaluate(async () => {
+      const [item] = await navigator.clipboard.read();
+      return [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];
+    });
+    // Chromium hands the picture on decoded and encoded again: the same size, the same pixels.
+    const decoded = (bytes) => p.page.evaluate(async (data) => {
+      const bitmap = await createImageBitmap(new Blob([new Uint8Array(data)], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      let hash = 0;
+      for (let i = 0; i < pixels.length; ++i) hash = (hash * 31 + pixels[i]) | 0;
+      return [bitmap.width, bitmap.height, hash];
+    }, [...bytes]);
+    assert.deepEqual(await decoded(copied), await decoded(twice.bytes));
+    await p.context.close();
+  });
+
+  test('the browser\'s print prints the worksheet alone: 解答 with every y, 生徒用 with none', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'kansu-worksheet-'));
+    try {
+      const cells = [4, 2, 3];
+      const p = await open(`#cells=${cells}&grid=1`);
+      const printed = async () => {
+        const file = join(folder, 'worksheet.pdf');
+        writeFileSync(file, await p.page.pdf({ preferCSSPageSize: true }));
+        return execFileSync('pdftotext', ['-layout', file, '-']).toString();
+      };
+      // As the program writes them: whole numbers bare, others to one decimal, no 0 before
+      // the point.
+      const written = exactAreas(cells).map((y) => String(y).replace(/^0\./, '.'));
+      const yRow = (text) => text.split('\n').find((line) => line.trim().startsWith('y'));
+
+      const answers = await printed();
+      assert.match(answers, /関数の利用/);
+      assert.match(answers, /解答/);
+      assert.deepEqual(yRow(answers).trim().split(/\s+/).slice(1), written);
+      // Nothing of the window: no button, no check box's caption.
+      for (const caption of ['出す', '初期画面', '方眼', 'ストップ']) {
+        assert.equal(answers.includes(caption), false, caption);
+      }
+
+      // 生徒用, chosen in the menu entry's dialog, is what the print gives from then on.
+      await p.page.mouse.click(...Object.values(await p.centre('[data-name="Label6"]')), { button: 'right' });
+      await p.page.keyboard.press('Enter');
+      await p.page.waitForSelector('dialog[open]');
+      assert.deepEqual(await p.page.$$eval('dialog[open] label', (labels) => labels.map((l) => l.textContent.trim())),
+                       ['生徒用', '解答']);
+      // The browser's print dialog is the test's page.pdf(), after the page has asked for it.
+      await p.page.evaluate(() => { window.print = () => { window.printAsked = true; }; });
+      await p.page.check('dialog[open] input[value="0"]');
+      await p.page.click('dialog[open] button[value="ok"]');
+      await p.page.waitForFunction(() => window.printAsked);
+      await p.page.waitForFunction(() => !document.querySelector('dialog'));
+      const pupils = await printed();
+      assert.match(pupils, /関数の利用/);
+      assert.match(pupils, /生徒用/);
+      assert.deepEqual(yRow(pupils).trim().split(/\s+/).slice(1), []);
+      assert.deepEqual(p.errors, []);
+      await p.context.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
