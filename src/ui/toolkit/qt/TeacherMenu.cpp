@@ -76,7 +76,7 @@ TeacherMenu::TeacherMenu(QWidget& form, const Window& window,
       font_(std::move(font)),
       menu_(new QMenu(&form)) {
   menu_->setObjectName("teacherMenu");
-  menu_->setAccessibleName(Text("先生の道具"));
+  menu_->setAccessibleName(Text(kTeacherMenuName));
   for (const TeacherTool tool : kDesktopTools) {
     auto* action = new QAction(Text(TeacherToolCaption(tool)), &form);
     action->setShortcut(KeyOf(tool));
