@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QProcess>
@@ -161,6 +162,11 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs
     ASSERT_EQ(OpenPopup(), nullptr) << place.what;
   }
 
+  // On the board the right button still drags a piece, and no menu comes.
+  running.Drag({545, 55}, {355, 225}, Qt::RightButton);
+  EXPECT_EQ(running.Form().State().cells[0], PieceKind::Square);
+  EXPECT_EQ(OpenPopup(), nullptr);
+
   // The keys, with the focus on the board and in the read-out.
   struct Key {
     const Control* focus;
@@ -263,6 +269,8 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   auto* print = OpenDialog<QPrintDialog>();
   ASSERT_NE(print, nullptr);
   auto* answers = print->findChild<QRadioButton*>("answers");
+  ASSERT_NE(answers, nullptr);
+  EXPECT_TRUE(answers->isVisibleTo(print)) << "the worksheet's choice is in view";
   auto* toPdf = print->findChild<QPushButton*>("savePdf");
   ASSERT_TRUE(answers && toPdf);
   answers->setChecked(true);
@@ -278,6 +286,25 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains(QString::fromUtf8("解答")));
   EXPECT_TRUE(words.contains("14.6")) << words.toStdString();  // x = 6: 12.5 + 2.1
+}
+
+TEST(TeacherMenu, SaysSoWhenAFileCannotBeWritten) {
+  RunningForm running;
+  QTemporaryDir folder;
+  const QString nowhere = folder.filePath("no such folder/sheet");
+  EXPECT_FALSE(running.Teacher().SaveWorksheetPdf(nowhere + ".pdf", WorksheetKind::Pupils));
+  EXPECT_FALSE(running.Teacher().SavePicture(nowhere + ".png", 2));
+
+  // Through the dialog: a message, not silence.
+  QTest::keyClick(&running.View().Widget(), Qt::Key_S, Qt::ControlModifier);
+  auto* save = OpenDialog<QFileDialog>();
+  ASSERT_NE(save, nullptr);
+  emit save->fileSelected(nowhere + ".png");
+  save->close();
+  auto* message = OpenDialog<QMessageBox>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), QString::fromUtf8("画像を保存できませんでした。"));
+  message->close();
 }
 
 }  // namespace

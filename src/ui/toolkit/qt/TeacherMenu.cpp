@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "teacher/Png.h"
@@ -145,19 +146,21 @@ void TeacherMenu::Use(TeacherTool tool) {
   }
 }
 
-void TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
+bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
   SetUpA4(printer);
   const Page page = MakeWorksheet(lesson_(), kind, font_);
-  QPainter painter(&printer);
+  QPainter painter;
+  // A printer that cannot start (a file where nothing can be written) paints nothing.
+  if (!painter.begin(&printer)) return false;
   PaintPage(painter, page, printer.resolution() / 25.4);
+  return painter.end();
 }
 
 bool TeacherMenu::SaveWorksheetPdf(const QString& file, WorksheetKind kind) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
-  PrintWorksheet(printer, kind);
-  return QFileInfo(file).size() > 0;
+  return PrintWorksheet(printer, kind) && QFileInfo(file).size() > 0;
 }
 
 void TeacherMenu::OpenPrintDialog() {
@@ -190,7 +193,7 @@ void TeacherMenu::OpenPrintDialog() {
     return answers->isChecked() ? WorksheetKind::Answers : WorksheetKind::Pupils;
   };
   connect(dialog, &QDialog::accepted, this, [this, kind] {
-    PrintWorksheet(*printer_, kind());
+    if (!PrintWorksheet(*printer_, kind())) Failed(Text("ワークシートを印刷できませんでした。"));
   });
   connect(pdf, &QPushButton::clicked, this, [this, dialog, kind] {
     const WorksheetKind chosen = kind();
@@ -198,6 +201,16 @@ void TeacherMenu::OpenPrintDialog() {
     OpenPdfDialog(chosen);
   });
   dialog->open();
+  // Qt's dialog shows its option tabs only once "Options >>" is pressed; the worksheet's
+  // choice is the point of this dialog, so it opens expanded (where the slot is missing, the
+  // button still shows it).
+  QMetaObject::invokeMethod(dialog, "_q_collapseOrExpandDialog");
+  for (QWidget* up = options->parentWidget(); up; up = up->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+      tabs->setCurrentWidget(options);
+      break;
+    }
+  }
 }
 
 void TeacherMenu::OpenPdfDialog(WorksheetKind kind) {

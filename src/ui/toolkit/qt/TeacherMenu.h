@@ -39,8 +39,9 @@ class TeacherMenu : public QObject {
   QAction& Action(TeacherTool tool) { return *actions_.at(tool); }
   void OpenMenuAt(const QPoint& global);
 
-  // The tools' work, apart from their dialogs.
-  void PrintWorksheet(QPrinter& printer, WorksheetKind kind);
+  // The tools' work, apart from their dialogs. False when the printer or the file could not
+  // take the worksheet.
+  bool PrintWorksheet(QPrinter& printer, WorksheetKind kind);
   // Writes the worksheet as a PDF file; false when it could not be written.
   bool SaveWorksheetPdf(const QString& file, WorksheetKind kind);
   void CopyTable();
