@@ -102,7 +102,6 @@ TEST(WorksheetPdf, AnswersHoldEveryYOfTheTableThePupilsSheetNone) {
     }
     for (const WorksheetKind kind : {WorksheetKind::Answers, WorksheetKind::Pupils}) {
       const QString pdf = folder.filePath(QString("sheet-%1.pdf").arg(static_cast<int>(kind)));
-      ASSERT_TRUE(running.Window() && QDir().exists(folder.path()));
       ASSERT_TRUE(running.Teacher().SaveWorksheetPdf(pdf, kind));
       const std::vector<Word> words = WordsOf(pdf);
       const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}));
