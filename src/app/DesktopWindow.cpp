@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/TeacherLesson.h"
 #include "ui/toolkit/qt/QtLook.h"
 #include "ui/toolkit/qt/ZoomedStyle.h"
 
@@ -14,7 +15,13 @@ void SetUpApplicationLook() {
 }
 
 DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font)
-    : form_(loop, std::move(font)), view_(form_.form(), loop) {
+    : form_(loop, font),
+      view_(form_.form(), loop),
+      // A right-click on the board drags a piece; the text boxes have their own menu.
+      teacher_(new TeacherMenu(view_.Widget(), form_.form(),
+                               {view_.WidgetOf(form_.kokuban()), view_.WidgetOf(form_.Text1()),
+                                view_.WidgetOf(form_.Combo1())},
+                               [this] { return WorksheetLessonOf(form_); }, std::move(font))) {
   form_.Form_Load();
   // The window itself holds the focus until the pupil presses Tab: activated by a click, it
   // would otherwise hand it to its first button, where a press of Space would go unseen, and

@@ -6,6 +6,7 @@
 #include "ui/Form1.h"
 #include "ui/toolkit/qt/QtEventLoop.h"
 #include "ui/toolkit/qt/QtForm.h"
+#include "ui/toolkit/qt/TeacherMenu.h"
 
 namespace kansu {
 
@@ -25,10 +26,12 @@ class DesktopWindow {
 
   Form1& Form() { return form_; }
   QtForm& View() { return view_; }
+  TeacherMenu& Teacher() { return *teacher_; }
 
  private:
   Form1 form_;
   QtForm view_;  // destroyed before the form it shows
+  TeacherMenu* teacher_;  // owned by the window's widget
 };
 
 }  // namespace kansu

@@ -8,6 +8,9 @@ namespace kansu {
 // The teacher's tools, in the order of their menu; the page's menu has a link as well.
 enum class TeacherTool { PrintWorksheet, CopyTable, CopyPicture, SavePicture, CopyLink };
 
+// What screen readers call the menu of the tools, on both platforms.
+inline constexpr const char* kTeacherMenuName = "先生の道具";
+
 // The entry of each tool in the menus of both platforms.
 const char* TeacherToolCaption(TeacherTool tool);
 

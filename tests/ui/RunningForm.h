@@ -20,6 +20,7 @@ class RunningForm {
   Form1& Form() { return window_.Form(); }
   QtForm& View() { return window_.View(); }
   QtEventLoop& Loop() { return loop_; }
+  TeacherMenu& Teacher() { return window_.Teacher(); }
   QWindow* Window() { return View().Widget().windowHandle(); }
   QWidget* WidgetOf(const Control& control) { return View().WidgetOf(control); }
 
