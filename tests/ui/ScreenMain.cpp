@@ -1,5 +1,6 @@
 // The window's tests on one screen size: a real QApplication on the offscreen platform, given
-// the screen KANSU_TEST_SCREEN names ("1366x768"), as the test sets it for each run.
+// the screen KANSU_TEST_SCREEN names ("1366x768"), as the test sets it for each run, or with
+// "unconfigured" the platform's own made-up screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,13 @@
 #include "app/DesktopWindow.h"
 
 int main(int argc, char** argv) {
+  if (qgetenv("KANSU_TEST_SCREEN") == "unconfigured") {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    kansu::SetUpApplicationLook();
+    return RUN_ALL_TESTS();
+  }
   const QList<QByteArray> size = qgetenv("KANSU_TEST_SCREEN").split('x');
   if (size.size() != 2) return 2;
   QTemporaryDir folder;

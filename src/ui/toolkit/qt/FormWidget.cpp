@@ -8,6 +8,7 @@
 
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/QtLook.h"
+#include "ui/toolkit/qt/ScreenRoom.h"
 
 namespace kansu {
 
@@ -39,12 +40,12 @@ void FormWidget::ApplySize() {
 }
 
 void FormWidget::KeepOnScreen(QSize size) {
-  const QScreen* on = screen();
-  if (!isVisible() || !on) return;
+  const std::optional<QRect> room = RoomOnScreen(screen());
+  if (!isVisible() || !room) return;
   // The window grows to the right and downwards: where that would take its frame past the
   // screen's free area, it moves back in, as far as its top left corner allows.
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QRect available = on->availableGeometry();
+  const QRect available = *room;
   const QRect outer(pos(), size + frame);
   QPoint to = outer.topLeft();
   if (outer.right() > available.right()) to.rx() -= outer.right() - available.right();

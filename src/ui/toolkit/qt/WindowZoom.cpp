@@ -10,6 +10,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "ui/toolkit/qt/ScreenRoom.h"
+
 namespace kansu {
 
 WindowZoom::WindowZoom(QWidget& window, std::function<QSize()> largestAtOne,
@@ -25,8 +27,8 @@ WindowZoom::WindowZoom(QWidget& window, std::function<QSize()> largestAtOne,
 }
 
 bool WindowZoom::Fits(int percent) const {
-  const QScreen* screen = window_.screen();
-  if (!screen) return true;
+  const std::optional<QRect> room = RoomOnScreen(window_.screen());
+  if (!room) return true;
   const QSize client = largestAtOne_();
   // The frame the window manager adds, as far as it is known (once the window is shown).
   const QSize frame = window_.isVisible()
@@ -34,7 +36,7 @@ bool WindowZoom::Fits(int percent) const {
                           : QSize(0, 0);
   const QSize zoomed(static_cast<int>(std::ceil(client.width() * percent / 100.0)),
                      static_cast<int>(std::ceil(client.height() * percent / 100.0)));
-  const QSize available = screen->availableGeometry().size();
+  const QSize available = room->size();
   return zoomed.width() + frame.width() <= available.width() &&
          zoomed.height() + frame.height() <= available.height();
 }
