@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/web/CanvasCopy.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
 #include "ui/toolkit/web/WebLook.h"
@@ -242,10 +243,10 @@ void WebForm::Present() {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();
     const PixelRect part = canvas.dirty.Intersected(image.Bounds());
-    image.ToRgba(part, rgba_);
+    CopyRgba(image, part, rgba_);
     if (!rgba_.empty()) {
-      kansu_blit(canvas.id, rgba_.data(), part.left, part.top, part.right - part.left,
-                 part.bottom - part.top);
+      kansu_blit(canvas.id, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
+                 part.top, part.right - part.left, part.bottom - part.top);
     }
     canvas.dirty = {};
   }

@@ -55,7 +55,7 @@ class WebForm {
   PageObservers observers_;
   std::vector<Canvas> canvases_;
   double deviceScale_ = 1;          // what the kept images are drawn at
-  std::vector<std::uint8_t> rgba_;  // a changed part of an image, as the canvas takes it
+  std::vector<std::uint32_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
 
 }  // namespace kansu
