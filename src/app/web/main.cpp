@@ -26,6 +26,10 @@ EM_JS(void, kansu_show_start_failed, (), {
 // clang-format on
 
 int main() {
+  // The start in short tasks, the browser free to paint and to take input between them:
+  // after the runtime's own start, the font read, the window's controls, their elements (in
+  // groups), the picture boxes at the page's scale and the initial screen, each canvas shown.
+  kansu_yield();
   std::string error;
   kansu::FontBytes bytes;
   const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error, &bytes);
@@ -38,9 +42,13 @@ int main() {
   kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
 
   kansu::WebEventLoop loop;
+  kansu_yield();
   {
     kansu::Form1 form(loop, font);
-    kansu::WebForm page(form.form(), form.AllControls(), loop);
+    kansu_yield();
+    kansu::WebForm page(form.form(), form.AllControls(), loop, kansu_yield);
+    kansu_yield();
+    page.FollowDeviceScale();
     kansu::WebTeacherTools tools({
         .link = [&form] { return kansu::FigureLinkText(kansu::FigureLinkOf(form)); },
         .table =
@@ -62,6 +70,7 @@ int main() {
     } else {
       kansu::WebTeacherTools::SayLinkUnreadable();
     }
+    page.Present(kansu_yield);
     loop.Run();
   }
   kansu_show_ended();

@@ -19,9 +19,10 @@ export async function launch() {
   return {
     name: 'chromium',
     // cpuSlowdown: the processor slowed so many times (DevTools' throttling), as a low-end
-    // Chromebook is.
-    async open({ width = 1280, height = 800, cpuSlowdown = 1 } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, hasTouch: true });
+    // Chromebook is; deviceScale: device pixels per CSS pixel, 2 as an iPad's screen.
+    async open({ width = 1280, height = 800, cpuSlowdown = 1, deviceScale = 1 } = {}) {
+      const context = await browser.newContext({ viewport: { width, height }, hasTouch: true,
+                                                 deviceScaleFactor: deviceScale });
       const page = await context.newPage();
       if (cpuSlowdown !== 1) {
         const session = await context.newCDPSession(page);

@@ -40,6 +40,19 @@ EM_JS(void, kansu_wait, (double milliseconds, int taken), {
   });
 });
 
+// A message to itself rather than a timer: it comes after what the browser has queued, with
+// none of the timers' minimum delay (up to 4 ms, and 1 s in a background tab).
+EM_JS(void, kansu_yield, (), {
+  return Asyncify.handleSleep((wakeUp) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      wakeUp();
+    };
+    channel.port2.postMessage(0);
+  });
+});
+
 EM_JS(void, kansu_show_ready, (), {
   const loading = document.getElementById('loading');
   if (loading) loading.remove();
