@@ -2,10 +2,16 @@
 // the service worker runs), can switch to another build of the site, and can go "offline":
 // every request then fails as with no network. Into every page it serves it puts a catcher
 // of the page's errors, read back by the tests in engines whose driver reports none.
+//
+// How it answers can be chosen, as the servers schools put the site on differ: `caching`
+// 'revalidate' (the default: the browser may keep a copy and ask whether it changed), 'none'
+// (no caching headers at all) or 'immutable' (a year's Cache-Control on the files named by
+// their content, revalidation for the others); `gzip` compresses what compresses.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -17,7 +23,10 @@ const CATCHER = '<script>window.kansuErrors = [];' +
   "addEventListener('error', (e) => kansuErrors.push(String(e.message)));" +
   "addEventListener('unhandledrejection', (e) => kansuErrors.push(String(e.reason)));</script>";
 
-export async function startServer(site) {
+const CONTENT_NAMED = /-[0-9a-f]{10}\.[a-z]+$/;
+const COMPRESSED = new Set(['.png']);
+
+export async function startServer(site, { caching = 'revalidate', gzip = false } = {}) {
   // held: paths answered only once their promise settles; missing: paths answered 404;
   // injected: scripts put into a page before anything else of it, by the address (path and
   // query) it is asked for, once: only the test's own request gets one, never a service
@@ -47,11 +56,19 @@ export async function startServer(site) {
       }
       // As a plain static server answers: the browser may keep a copy and ask whether it changed.
       const tag = `"${createHash('sha1').update(body).digest('hex')}"`;
-      const headers = { 'Cache-Control': 'no-cache', ETag: tag };
-      if (request.headers['if-none-match'] === tag) {
+      const headers = caching === 'none' ? {}
+        : caching === 'immutable' && CONTENT_NAMED.test(path)
+          ? { 'Cache-Control': 'public, max-age=31536000, immutable', ETag: tag }
+          : { 'Cache-Control': 'no-cache', ETag: tag };
+      if (caching !== 'none' && request.headers['if-none-match'] === tag) {
         response.writeHead(304, headers);
         response.end();
         return;
+      }
+      if (gzip && !COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, { level: 9 });
+        headers['Content-Encoding'] = 'gzip';
+        headers.Vary = 'Accept-Encoding';
       }
       state.sent.push({ path, bytes: body.length });
       response.writeHead(200, { ...headers, 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });

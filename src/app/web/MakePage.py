@@ -66,7 +66,7 @@ def main():
                  f'           font: bytes(\'{base64.b64encode(font).decode()}\'),\n'
                  f'           fontPath: \'{inputs["font_path"]}\' }};\n'
                  '})();')
-        page = shell.replace('<!--MANIFEST-->', '').replace('<!--SERVICE-WORKER-->', '')
+        page = shell.replace('<!--MANIFEST-->', '')
         # The page carries the font, so it carries the font's licence too.
         page = page.replace('<!--FONT-LICENSE-->', '<!--\n' + notice.replace('--', '‐‐') + '-->')
         page = page.replace('<!--PROGRAM-->', '\n'.join([script(files), script(loader), script(program)]))
@@ -91,20 +91,17 @@ def main():
         for icon in inputs.get('icons', []):
             shutil.copyfile(icon, os.path.join(args.site, os.path.basename(icon)))
 
-        files = (f'window.kansuFiles = {{ wasm: \'./{names["wasm"]}\', font: \'./{names["font"]}\','
-                 f' fontPath: \'{inputs["font_path"]}\' }};')
+        # The loader fetches the three and, on the first visit, hands them to the worker's cache.
+        files = (f'window.kansuFiles = {{ js: \'./{names["js"]}\', wasm: \'./{names["wasm"]}\','
+                 f' font: \'./{names["font"]}\', fontPath: \'{inputs["font_path"]}\','
+                 f' wasmSize: {len(wasm)}, worker: \'service-worker.js\', cache: \'kansu-/*BUILD*/\' }};')
         index = shell.replace('<!--FONT-LICENSE-->', '<!-- The font\'s licence: FONT-LICENSE.txt -->')
         index = index.replace(
             '<!--MANIFEST-->',
             '<meta name="kansu-build" content="/*BUILD*/">\n'
             '<link rel="manifest" href="manifest.webmanifest"><link rel="icon" href="kansu.svg">'
             '<link rel="apple-touch-icon" href="kansu-180.png">')
-        index = index.replace(
-            '<!--SERVICE-WORKER-->',
-            "<script>if ('serviceWorker' in navigator) "
-            "navigator.serviceWorker.register('service-worker.js');</script>")
-        index = index.replace('<!--PROGRAM-->', '\n'.join(
-            [script(files), script(loader), f'<script src="{names["js"]}" async></script>']))
+        index = index.replace('<!--PROGRAM-->', '\n'.join([script(files), script(loader)]))
 
         # The build is named from everything the device keeps of it.
         precached = ['index.html', names['js'], names['wasm'], names['font'],

@@ -32,11 +32,18 @@ int main() {
   // The page's own controls write with the same font.
   kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
 
+  // The start in short tasks, the browser free to paint and to take input between them: the
+  // font read, the window's controls, their elements in the page, the initial screen drawn,
+  // then the canvases shown as the loop starts.
   kansu::WebEventLoop loop;
+  kansu_yield();
   {
     kansu::Form1 form(loop, font);
+    kansu_yield();
     kansu::WebForm page(form.form(), form.AllControls(), loop);
+    kansu_yield();
     form.Form_Load();
+    kansu_yield();
     loop.Run();
   }
   kansu_show_ended();

@@ -7,12 +7,20 @@ const CACHE = 'kansu-/*BUILD*/';
 const FILES = [/*FILES*/];
 const PAGE = './index.html';
 
+// Files named by their content never change: a copy that the page has already put into this
+// build's cache (its first visit) is kept, and the browser's own copy will do for the others.
+// The rest are checked with the server, lest an old index.html go with a new build.
+const CONTENT_NAMED = /-[0-9a-f]{10}\./;
+
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    // Files named by their content never change, so the copies the page has just fetched will
-    // do; the others are checked with the server, lest an old index.html go with a new build.
-    .then((cache) => cache.addAll(FILES.map((file) =>
-      new Request(file, { cache: /-[0-9a-f]{10}\./.test(file) ? 'default' : 'no-cache' }))))
+    .then((cache) => Promise.all(FILES.map(async (file) => {
+      const named = CONTENT_NAMED.test(file);
+      if (named && await cache.match(file)) return;
+      const response = await fetch(new Request(file, { cache: named ? 'default' : 'no-cache' }));
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      await cache.put(file, response);
+    })))
     .then(() => self.skipWaiting()));
 });
 

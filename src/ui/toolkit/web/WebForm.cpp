@@ -30,6 +30,10 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   Build(window.Children(), form_, PageOrigin{});
   ConnectReaders();
 
+  // At the page's scale from the start: the initial screen is drawn once, not again at the
+  // first showing.
+  FollowDeviceScale();
+
   loop_.SetDispatcher([this](const WebEvent& event) { Dispatch(event); });
   loop_.SetPresenter([this] { Present(); });
   SetPageEventLoop(&loop_);
@@ -227,18 +231,21 @@ void WebForm::Dispatch(const WebEvent& event) {
   }
 }
 
-void WebForm::Present() {
+void WebForm::FollowDeviceScale() {
   // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
   const double scale = kansu_device_scale();
-  if (scale != deviceScale_) {
-    deviceScale_ = scale;
-    for (Canvas& canvas : canvases_) {
-      Surface& image = canvas.box->Image();
-      image.SetScale(scale);
-      kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
-      canvas.dirty = image.Image().Bounds();
-    }
+  if (scale == deviceScale_) return;
+  deviceScale_ = scale;
+  for (Canvas& canvas : canvases_) {
+    Surface& image = canvas.box->Image();
+    image.SetScale(scale);
+    kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
+    canvas.dirty = image.Image().Bounds();
   }
+}
+
+void WebForm::Present() {
+  FollowDeviceScale();
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();

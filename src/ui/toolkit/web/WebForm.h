@@ -44,6 +44,8 @@ class WebForm {
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   void ConnectReaders();  // the reading order, the announcements, the buttons' keys
   void Dispatch(const WebEvent& event);
+  // Draws the kept images again when the device pixels per form pixel have changed.
+  void FollowDeviceScale();
   void Present();
   int IdOf(const Control& control) const;
 
