@@ -21,6 +21,10 @@ EM_JS(void, kansu_show_start_failed, (), {
 // clang-format on
 
 int main() {
+  // The start in short tasks, the browser free to paint and to take input between them:
+  // after the runtime's own start, the font read, the window's controls and their elements,
+  // each picture box at the page's scale, the initial screen, and each canvas shown.
+  kansu_yield();
   std::string error;
   kansu::FontBytes bytes;
   const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error, &bytes);
@@ -32,18 +36,16 @@ int main() {
   // The page's own controls write with the same font.
   kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
 
-  // The start in short tasks, the browser free to paint and to take input between them: the
-  // font read, the window's controls, their elements in the page, the initial screen drawn,
-  // then the canvases shown as the loop starts.
   kansu::WebEventLoop loop;
   kansu_yield();
   {
     kansu::Form1 form(loop, font);
     kansu_yield();
-    kansu::WebForm page(form.form(), form.AllControls(), loop);
+    kansu::WebForm page(form.form(), form.AllControls(), loop, kansu_yield);
     kansu_yield();
+    page.FollowDeviceScale(kansu_yield);
     form.Form_Load();
-    kansu_yield();
+    page.Present(kansu_yield);
     loop.Run();
   }
   kansu_show_ended();

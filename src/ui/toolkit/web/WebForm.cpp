@@ -13,8 +13,10 @@ namespace kansu {
 
 using emscripten::val;
 
-WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop)
+WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop,
+                 const std::function<void()>& between)
     : window_(window), controls_(controls), loop_(loop), form_(val::null()), live_(val::null()) {
+  between_ = between ? &between : nullptr;
   Document().set("title", window.Caption());
   val frame = Document().call<val>("getElementById", std::string("frame"));
   form_ = Create("div", frame);
@@ -28,11 +30,8 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   Follow(window_, resize, observers_);
 
   Build(window.Children(), form_, PageOrigin{});
+  between_ = nullptr;
   ConnectReaders();
-
-  // At the page's scale from the start: the initial screen is drawn once, not again at the
-  // first showing.
-  FollowDeviceScale();
 
   loop_.SetDispatcher([this](const WebEvent& event) { Dispatch(event); });
   loop_.SetPresenter([this] { Present(); });
@@ -90,6 +89,9 @@ void WebForm::Build(const std::vector<Control*>& children, val parent, PageOrigi
 }
 
 void WebForm::Make(Control& control, val parent, PageOrigin origin) {
+  // Some 0.1 ms each at full speed, four times that on a slow Chromebook.
+  constexpr int kControlsPerTask = 16;
+  if (between_ && ++made_ % kControlsPerTask == 0) (*between_)();
   const int id = IdOf(control);
   switch (control.Kind()) {
     case ControlKind::PictureBox:
@@ -131,7 +133,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   SetStyle(canvas, "height", Px(box.Image().Height()));
   canvas.set("width", box.Image().Image().Width());
   canvas.set("height", box.Image().Image().Height());
-  canvases_.push_back({&box, id, box.Image().Image().Bounds()});
+  canvases_.push_back({&box, id, box.Image().Image().Bounds(), {}});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
@@ -231,7 +233,7 @@ void WebForm::Dispatch(const WebEvent& event) {
   }
 }
 
-void WebForm::FollowDeviceScale() {
+void WebForm::FollowDeviceScale(const std::function<void()>& between) {
   // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
   const double scale = kansu_device_scale();
   if (scale == deviceScale_) return;
@@ -240,18 +242,20 @@ void WebForm::FollowDeviceScale() {
     Surface& image = canvas.box->Image();
     image.SetScale(scale);
     kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
+    canvas.shown.Forget();
     canvas.dirty = image.Image().Bounds();
+    if (between) between();
   }
 }
 
-void WebForm::Present() {
-  FollowDeviceScale();
+void WebForm::Present(const std::function<void()>& between) {
+  FollowDeviceScale(between);
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
+    if (between) between();
     const PixelImage& image = canvas.box->Image().Image();
-    const PixelRect part = canvas.dirty.Intersected(image.Bounds());
-    CopyRgba(image, part, rgba_);
-    if (!rgba_.empty()) {
+    for (const PixelRect& part : canvas.shown.Differences(image, canvas.dirty)) {
+      CopyRgba(image, part, rgba_);
       kansu_blit(canvas.id, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
                  part.top, part.right - part.left, part.bottom - part.top);
     }

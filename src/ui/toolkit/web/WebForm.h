@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Window.h"
+#include "ui/toolkit/web/CanvasCopy.h"
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebLook.h"
 
@@ -23,17 +25,27 @@ namespace kansu {
 class WebForm {
  public:
   // `controls` are the window's controls in creation order; a control's place in it is its
-  // number in the page.
-  WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop);
+  // number in the page. `between`, when given, runs between groups of controls as their
+  // elements are made (the start lets the browser run there).
+  WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop,
+          const std::function<void()>& between = {});
   ~WebForm();
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
+
+  // Draws the kept images again when the device pixels per form pixel have changed; at the
+  // start, before the initial screen is drawn, so that it is drawn once. `between`, when
+  // given, runs after each picture box (the start lets the browser run there).
+  void FollowDeviceScale(const std::function<void()>& between = {});
+  // Copies what changed in the kept images to their canvases, `between` before each.
+  void Present(const std::function<void()>& between = {});
 
  private:
   struct Canvas {
     PictureBox* box;
     int id;
-    PixelRect dirty;
+    PixelRect dirty;   // reported changed since the last copy
+    ShownImage shown;  // what the canvas shows
   };
 
   // The elements of `children` and of everything they contain; see WebLightweights.h and
@@ -44,9 +56,6 @@ class WebForm {
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   void ConnectReaders();  // the reading order, the announcements, the buttons' keys
   void Dispatch(const WebEvent& event);
-  // Draws the kept images again when the device pixels per form pixel have changed.
-  void FollowDeviceScale();
-  void Present();
   int IdOf(const Control& control) const;
 
   Window& window_;
@@ -56,6 +65,8 @@ class WebForm {
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
+  const std::function<void()>* between_ = nullptr;  // while the elements are made
+  int made_ = 0;                                      // elements made so far
   double deviceScale_ = 1;          // what the kept images are drawn at
   std::vector<std::uint32_t> rgba_;  // a changed part of an image, as the canvas takes it
 };
