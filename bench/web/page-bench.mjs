@@ -13,6 +13,12 @@
 //   optimising compile of the WebAssembly, the service worker's install, and Firefox's own
 //   work after any load, which goes on some 15 s on a blank page as on this one) is done.
 //
+// - Lighthouse (lighthouse.mjs): its four categories, total blocking time and longest task,
+//   mobile and desktop, the site served with gzip and a year's Cache-Control on the files
+//   named by their content;
+// - the step, the start's longest task and a slowed drag in Chromium (page-timing.mjs);
+// - a first visit's bytes in each engine, with and without caching headers.
+//
 // Prints Markdown for bench/RESULTS.md.
 import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -20,6 +26,8 @@ import { join } from 'node:path';
 import { launch } from '../../tests/web/engines/index.mjs';
 import { programIn, waitFor } from '../../tests/web/program.mjs';
 import { startServer } from '../../tests/web/server.mjs';
+import { lighthouse } from './lighthouse.mjs';
+import { dragLag, firstVisit, startLongest, stepTimes } from './page-timing.mjs';
 
 const SITE = process.env.KANSU_SITE;
 const SINGLE = process.env.KANSU_PAGE;
@@ -165,7 +173,71 @@ async function main() {
     rows.push(row);
     await browser.close();
   }
+  // The step, the start and a drag, in Chromium.
+  const chromium = await launch('chromium');
+  const desk = await stepTimes(server, chromium, { width: 1280, height: 800 });
+  const ipad = await stepTimes(server, chromium, { width: 1180, height: 820, deviceScale: 2 });
+  const longest = await startLongest(server, chromium, {});
+  const longestSlow = await startLongest(server, chromium, { cpuSlowdown: 4 });
+  const drag = await dragLag(server, chromium, { width: 1366, height: 768, cpuSlowdown: 4 });
+  // A first visit's bytes in each engine, as three kinds of server answer.
+  const visits = [];
+  for (const engine of ['chromium', 'firefox', 'webkit']) {
+    const browser = engine === 'chromium' ? chromium : await launch(engine);
+    const row = { engine };
+    for (const caching of ['none', 'revalidate', 'immutable']) row[caching] = await firstVisit(SITE, browser, caching);
+    visits.push(row);
+    if (browser !== chromium) await browser.close();
+  }
+  await chromium.close();
   await server.close();
+  const served = await startServer(SITE, { caching: 'immutable', gzip: true });
+  const audits = [];
+  for (const preset of ['mobile', 'desktop']) audits.push([preset, await lighthouse(served.origin + '/', preset)]);
+  await served.close();
+
+  out('### Lighthouse 12.2.3');
+  out();
+  out('Debian\'s Chromium; the site served with gzip and a year\'s Cache-Control on the files named');
+  out('by their content. Goals: mobile performance ≥ 95, accessibility 100, best practices 100, total');
+  out('blocking time < 200 ms. Times as Lighthouse simulates them (mobile: the processor 4× slower).');
+  out();
+  out('| form factor | performance | accessibility | best practices | SEO | total blocking time | longest task | audits below 90 |');
+  out('|---|---:|---:|---:|---:|---:|---:|---|');
+  for (const [preset, r] of audits) {
+    out(`| ${preset} | ${r.scores.performance} | ${r.scores.accessibility} | ${r.scores['best-practices']} | ` +
+        `${r.scores.seo} | ${r.tbt.toFixed(0)} ms | ${r.longest.toFixed(0)} ms | ${r.failed.join(', ')} |`);
+  }
+  out();
+  out('### The step, the start and a drag (Chromium)');
+  out();
+  out('Step: a click of 出す to the read-out changed, no pieces, median of 100; the device pixels');
+  out('copied to the canvases per step, median. Start: the longest task from navigation to a ready');
+  out(`window (long tasks are those over 50 ms; 0: none), median and largest of ${LOADS} loads. Drag: a`);
+  out('palette piece dragged over 60 moves on a Chromebook slowed 4× (1366 × 768), the longest time');
+  out('from a move\'s event to its drawing.');
+  out();
+  out('| what | figure | goal |');
+  out('|---|---:|---:|');
+  out(`| step, 1280 × 800 window | ${desk.step.toFixed(2)} ms (${desk.pixels} px copied) | ≤ 1.5 ms |`);
+  out(`| step, iPad 1180 × 820, 2 device px per CSS px | ${ipad.step.toFixed(2)} ms (${ipad.pixels} px copied) | ≤ 4 ms |`);
+  out(`| longest task of the start, full speed | ${median(longest).toFixed(0)} ms (largest ${Math.max(...longest).toFixed(0)}) | ≤ 50 ms |`);
+  out(`| longest task of the start, processor 4× slower | ${median(longestSlow).toFixed(0)} ms (largest ${Math.max(...longestSlow).toFixed(0)}) | |`);
+  out(`| drag, processor 4× slower: move to drawn, longest (median) | ${drag.longest.toFixed(1)} ms (${drag.median.toFixed(1)}) | ≤ 16 ms |`);
+  out(`| drag, processor 4× slower: the program's handling of a move, longest (median) | ${drag.handledLongest.toFixed(1)} ms (${drag.handled.toFixed(1)}) | |`);
+  out();
+  const siteBytes = readdirSync(SITE).reduce((sum, name) => sum + readFileSync(join(SITE, name)).length, 0);
+  out('### A first visit\'s bytes');
+  out();
+  out(`Everything the server sent (uncompressed) until the site is kept for offline use, against the`);
+  out(`site's ${kb(siteBytes)}; goal ≤ 1.05 ×. Servers that send no caching headers, that ask for`);
+  out('revalidation (no-cache and an ETag), and that give the content-named files a year.');
+  out();
+  out('| engine | no caching headers | revalidation | a year\'s Cache-Control |');
+  out('|---|---:|---:|---:|');
+  const cell = (v) => `${kb(v.bytes)} (${(v.bytes / siteBytes).toFixed(3)} ×${v.wasm !== 1 ? `, .wasm ${v.wasm}×` : ''})`;
+  for (const row of visits) out(`| ${row.engine} | ${cell(row.none)} | ${cell(row.revalidate)} | ${cell(row.immutable)} |`);
+  out();
 
   out('### Cold start, navigation to a ready window (ms)');
   out();
