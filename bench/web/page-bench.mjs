@@ -27,7 +27,7 @@ import { launch } from '../../tests/web/engines/index.mjs';
 import { programIn, waitFor } from '../../tests/web/program.mjs';
 import { startServer } from '../../tests/web/server.mjs';
 import { lighthouse } from './lighthouse.mjs';
-import { dragLag, firstVisit, startLongest, stepTimes } from './page-timing.mjs';
+import { dragLag, firstVisit as firstVisitBytes, startLongest, stepTimes } from './page-timing.mjs';
 
 const SITE = process.env.KANSU_SITE;
 const SINGLE = process.env.KANSU_PAGE;
@@ -185,7 +185,7 @@ async function main() {
   for (const engine of ['chromium', 'firefox', 'webkit']) {
     const browser = engine === 'chromium' ? chromium : await launch(engine);
     const row = { engine };
-    for (const caching of ['none', 'revalidate', 'immutable']) row[caching] = await firstVisit(SITE, browser, caching);
+    for (const caching of ['none', 'revalidate', 'immutable']) row[caching] = await firstVisitBytes(SITE, browser, caching);
     visits.push(row);
     if (browser !== chromium) await browser.close();
   }
