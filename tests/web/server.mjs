@@ -27,12 +27,13 @@ const CONTENT_NAMED = /-[0-9a-f]{10}\.[a-z]+$/;
 const COMPRESSED = new Set(['.png']);
 
 export async function startServer(site, { caching = 'revalidate', gzip = false } = {}) {
-  // held: paths answered only once their promise settles; missing: paths answered 404;
+  // held: paths answered only once their promise settles; halted: paths of which only a part
+  // is sent until their promise settles; missing: paths answered 404;
   // injected: scripts put into a page before anything else of it, by the address (path and
   // query) it is asked for, once: only the test's own request gets one, never a service
   // worker of an earlier test that fetches the page while it installs.
   // sent: the files answered in full, with their sizes.
-  const state = { site, offline: false, requests: [], sent: [], held: new Map(),
+  const state = { site, offline: false, requests: [], sent: [], held: new Map(), halted: new Map(),
                   missing: new Set(), injected: new Map() };
   const server = createServer(async (request, response) => {
     if (state.offline) {
@@ -44,6 +45,7 @@ export async function startServer(site, { caching = 'revalidate', gzip = false }
     state.requests.push(path);
     const held = [...state.held].find(([suffix]) => path.endsWith(suffix));
     if (held) await held[1];
+    const halted = [...state.halted].find(([suffix]) => path.endsWith(suffix));
     const file = join(state.site, path === '/' ? 'index.html' : path);
     try {
       if ([...state.missing].some((suffix) => path.endsWith(suffix))) throw new Error('missing');
@@ -72,6 +74,13 @@ export async function startServer(site, { caching = 'revalidate', gzip = false }
       }
       state.sent.push({ path, bytes: body.length });
       response.writeHead(200, { ...headers, 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+      if (halted) {
+        const [, { share, until }] = halted;
+        const part = Math.floor(body.length * share);
+        response.write(body.subarray(0, part));
+        await until;
+        body = body.subarray(part);
+      }
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -92,6 +101,14 @@ export async function startServer(site, { caching = 'revalidate', gzip = false }
       let release;
       state.held.set(suffix, new Promise((resolve) => { release = resolve; }));
       return () => { state.held.delete(suffix); release(); };
+    },
+    // Sends that share (0 to 1) of the files whose paths end so, and the rest only once the
+    // returned function is called.
+    halt(suffix, share) {
+      let release;
+      const until = new Promise((resolve) => { release = resolve; });
+      state.halted.set(suffix, { share, until });
+      return () => { state.halted.delete(suffix); release(); };
     },
     setOffline(offline) {
       state.offline = offline;

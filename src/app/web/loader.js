@@ -95,7 +95,14 @@
     return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
   };
 
-  const wasm = typeof files.wasm === 'string' ? fetched(files.wasm).then(counted) : null;
+  // Compiled as it downloads, while the program's JavaScript is fetched and run; a server
+  // that does not send .wasm as application/wasm, or an engine that cannot compile a stream,
+  // gets the slower way.
+  const wasm = typeof files.wasm === 'string'
+    ? fetched(files.wasm).then(counted).then((response) =>
+      WebAssembly.compileStreaming(response.clone())
+        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))))
+    : null;
   const font = typeof files.font === 'string'
     ? fetched(files.font).then((response) => response.arrayBuffer())
     : Promise.resolve(files.font);
@@ -116,12 +123,10 @@
   if (!wasm) bar.hidden = true;
 
   window.Module = {
-    // Compiles the program while it downloads; a server that does not send .wasm as
-    // application/wasm, or an engine that cannot compile a stream, gets the slower way.
     instantiateWasm(imports, receive) {
       const ready = wasm
-        ? wasm.then((response) => WebAssembly.instantiateStreaming(response.clone(), imports)
-          .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+        ? wasm.then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => ({ instance, module })))
         : WebAssembly.instantiate(files.wasm, imports);
       ready.then((result) => receive(result.instance, result.module), failed);
       return {};

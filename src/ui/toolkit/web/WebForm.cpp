@@ -233,7 +233,7 @@ void WebForm::Dispatch(const WebEvent& event) {
   }
 }
 
-void WebForm::FollowDeviceScale(const std::function<void()>& between) {
+void WebForm::FollowDeviceScale() {
   // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
   const double scale = kansu_device_scale();
   if (scale == deviceScale_) return;
@@ -244,12 +244,11 @@ void WebForm::FollowDeviceScale(const std::function<void()>& between) {
     kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
     canvas.shown.Forget();
     canvas.dirty = image.Image().Bounds();
-    if (between) between();
   }
 }
 
 void WebForm::Present(const std::function<void()>& between) {
-  FollowDeviceScale(between);
+  FollowDeviceScale();
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     if (between) between();

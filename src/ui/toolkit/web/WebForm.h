@@ -34,9 +34,8 @@ class WebForm {
   WebForm& operator=(const WebForm&) = delete;
 
   // Draws the kept images again when the device pixels per form pixel have changed; at the
-  // start, before the initial screen is drawn, so that it is drawn once. `between`, when
-  // given, runs after each picture box (the start lets the browser run there).
-  void FollowDeviceScale(const std::function<void()>& between = {});
+  // start, before the initial screen is drawn, so that it is drawn once.
+  void FollowDeviceScale();
   // Copies what changed in the kept images to their canvases, `between` before each.
   void Present(const std::function<void()>& between = {});
 
