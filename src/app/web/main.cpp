@@ -23,7 +23,7 @@ EM_JS(void, kansu_show_start_failed, (), {
 int main() {
   // The start in short tasks, the browser free to paint and to take input between them:
   // after the runtime's own start, the font read, the window's controls, their elements (in
-  // groups), the picture boxes at the page's scale and the initial screen, each canvas shown.
+  // groups), the picture boxes at the page's scale, the initial screen, each canvas shown.
   kansu_yield();
   std::string error;
   kansu::FontBytes bytes;
@@ -44,6 +44,7 @@ int main() {
     kansu::WebForm page(form.form(), form.AllControls(), loop, kansu_yield);
     kansu_yield();
     page.FollowDeviceScale();
+    kansu_yield();
     form.Form_Load();
     page.Present(kansu_yield);
     loop.Run();
