@@ -90,6 +90,27 @@ class Form1 {
   ControlArray<Label> Label4, Label8;
   ControlArray<LineControl> Line4, Line5, Line6, Line7, Line8, Line9;
 
+  // The board's controls by what they are; Label4At and Line5At in Form1Layout.h say which
+  // member of Label4 and Line5 each is.
+  Label& LetterA();
+  Label& LetterB();
+  Label& LetterC();
+  Label& LetterD();
+  Label& PointLabel();     // "Ｐ", under P
+  Label& LengthBCLabel();  // "１５cm"
+  Label& LengthCDLabel();  // "５cm"
+  Label& DistanceLabel();  // "χcm", under BP
+  LineControl& BaseLine();
+  LineControl& SideCD();
+  LineControl& SideDA();
+  LineControl& SideAB();
+  LineControl& RedBar();  // BP
+  LineControl& BracketTop();
+  LineControl& BracketMiddle();
+  LineControl& BracketBottom();
+  Shape& RedDot() { return Shape1(); }            // on P
+  LineControl& PaletteBand() { return Line1(); }  // the dark band the palette lies on
+
   ExerciseState& State() { return state_; }
 
  private:
@@ -120,8 +141,8 @@ class Form1 {
   void AnnounceValues(std::string_view before = {});
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
-  std::int32_t SpeedPause() const;  // from the speed box, in ms
-  std::int64_t RestOfRun() const;   // ms the run still takes after its step now, at that pause
+  std::int32_t SpeedPause() const;     // from the speed box, in ms
+  std::int64_t RestOfRun() const;      // ms the run still takes after its step now, at that pause
   void SayPutBack(PieceKind carried);  // Esc: the piece went home, and where the keys are
   // The line array of that name, the palette outlines' among them.
   ControlArray<LineControl>& LineArray(std::string_view name);

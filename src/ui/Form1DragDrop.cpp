@@ -50,7 +50,7 @@ void Form1::kokuban_MouseMove(const MouseEvent& event) {
   PlaceOutline(LineArray(piece.lines), piece, left, top);
   ShowPieceLabels(Label8, piece, false);
   // Over the band the outline is repainted with the band at once, so it does not smear.
-  if (event.y < kRefreshBandBottom) Line1().Refresh();
+  if (event.y < kRefreshBandBottom) PaletteBand().Refresh();
 }
 
 void Form1::kokuban_MouseUp(const MouseEvent& event) {

@@ -14,8 +14,8 @@ namespace kansu {
 
 void Form1::ShowPAt(double px) {
   const TrackPlacement marks = TrackLayout(px);
-  Label4(8).SetLeft(marks.pLetterLeft);
-  Shape1().SetLeft(marks.redDotLeft);
+  PointLabel().SetLeft(marks.pLetterLeft);
+  RedDot().SetLeft(marks.redDotLeft);
   Text1().SetText(DistanceText(px));
 }
 
@@ -26,14 +26,14 @@ void Form1::DrawBoard() {
 void Form1::PlaceRedBar() {
   if (Check4().Ticked()) {
     const LinePlacement bar = TrackLayout(state_.px).redBarShown;
-    Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
+    RedBar().SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
   }
 }
 
 void Form1::PlaceDistanceLabel() {
   const TrackPlacement marks = TrackLayout(state_.px);
-  Label4(6).SetLeft(marks.distanceLabelLeft);
-  Label4(6).SetTop(marks.distanceLabelTop);
+  DistanceLabel().SetLeft(marks.distanceLabelLeft);
+  DistanceLabel().SetTop(marks.distanceLabelTop);
 }
 
 void Form1::susumu_Click() {
@@ -48,7 +48,7 @@ void Form1::susumu_Click() {
   DrawBoard();
   PlaceRedBar();
   PlaceDistanceLabel();
-  Label4(6).SetVisible(true);
+  DistanceLabel().SetVisible(true);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
   // The graph uses the entry before the table cuts it to one decimal.
   if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
@@ -67,7 +67,7 @@ void Form1::modoru_Click() {
   DrawBoard();
   PlaceRedBar();
   PlaceDistanceLabel();
-  Label4(6).SetVisible(state_.px < kStartPx);
+  DistanceLabel().SetVisible(state_.px < kStartPx);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
   if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 1);
 }
@@ -83,7 +83,7 @@ void Form1::Command2_Click() {
   // A run that is going on keeps its "ストップ": it goes on from P's start and must stay
   // stoppable.
   if (!runInProgress_) tomeru().SetEnabled(false);
-  Label4(6).SetVisible(false);
+  DistanceLabel().SetVisible(false);
   PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
   if (Check1().Ticked()) DrawGrid(kokuban().Image());
 }
@@ -91,7 +91,7 @@ void Form1::Command2_Click() {
 void Form1::Check4_Click() {
   const TrackPlacement marks = TrackLayout(state_.px);
   const LinePlacement bar = Check4().Ticked() ? marks.redBarShown : marks.redBarParked;
-  Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
+  RedBar().SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
 }
 
 }  // namespace kansu

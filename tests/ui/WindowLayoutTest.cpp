@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "RunningForm.h"
@@ -185,20 +187,52 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   } rows[] = {
       {&form.Label1(), {24, 352, 0, 0}},  {&form.Label2(), {336, 360, 0, 0}},
       {&form.Label8(5), {459, 72, 0, 0}}, {&form.Label8(0), {240, 88, 0, 0}},
-      {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
+      {&form.Label8(7), {568, 48, 0, 0}}, {&form.PointLabel(), {292, 270, 0, 0}},
   };
   for (const auto& row : rows) {
     ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
   }
   // AutoSize: as wide as the caption in its font.
-  const QRect p = LabelRect(form.Label4(8));
+  const QRect p = LabelRect(form.PointLabel());
   EXPECT_GT(p.width(), 20);
   EXPECT_LT(p.width(), 40);
   EXPECT_FALSE(form.Label4.Has(7));
   EXPECT_FALSE(form.Line4.Has(0));
   EXPECT_EQ(form.Line9.Count(), 12);
   EXPECT_EQ(form.AllControls().size(), 74u);
+}
+
+// The handlers' names for the board's letters and lines stand for the controls they say.
+TEST(Window, NamedBoardControlsAreTheOnesTheirNamesSay) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    Label* label;
+    std::string caption;
+  } labels[] = {
+      {&form.LetterA(), "A"},          {&form.LetterB(), "B"},
+      {&form.LetterC(), "C"},          {&form.LetterD(), "Ｄ"},
+      {&form.PointLabel(), "Ｐ"},      {&form.LengthBCLabel(), "１５cm"},
+      {&form.LengthCDLabel(), "５cm"}, {&form.DistanceLabel(), "χcm"},
+  };
+  for (const auto& row : labels) {
+    EXPECT_EQ(row.label->Name(), "Label4") << row.caption;
+    EXPECT_EQ(row.label->Caption(), row.caption);
+  }
+  LineControl* const lines[] = {&form.BaseLine(),      &form.SideCD(),       &form.SideDA(),
+                                &form.SideAB(),        &form.RedBar(),       &form.BracketTop(),
+                                &form.BracketMiddle(), &form.BracketBottom()};
+  for (LineControl* line : lines) {
+    EXPECT_EQ(line->Name(), "Line5");
+    // Each name is a control of its own.
+    EXPECT_EQ(std::count(std::begin(lines), std::end(lines), line), 1) << line->Index();
+    const bool red = line == &form.RedBar();
+    EXPECT_EQ(line->Look().colour, red ? 0x0000FFu : 0xFFFFFFu) << line->Index();
+    EXPECT_EQ(line->Look().width, red ? 5 : 3) << line->Index();
+  }
+  EXPECT_EQ(&form.RedDot(), &form.Shape1());
+  EXPECT_EQ(&form.PaletteBand(), &form.Line1());
 }
 
 }  // namespace
