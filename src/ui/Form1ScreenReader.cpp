@@ -7,7 +7,7 @@
 #include "model/BoardGeometry.h"
 #include "model/NumberText.h"
 #include "ui/Form1.h"
-#include "ui/SpokenState.h"
+#include "ui/ScreenReaderTexts.h"
 
 namespace kansu {
 
