@@ -108,6 +108,13 @@ class Form1 {
   LineControl& BracketTop();
   LineControl& BracketMiddle();
   LineControl& BracketBottom();
+  // The window's numbered boxes by what they are.
+  CheckBox& GridCheck() { return Check1(); }      // "方眼"
+  CheckBox& GraphCheck() { return Check2(); }     // "グラフ": the graph box in view
+  CheckBox& TableCheck() { return Check3(); }     // "表": the table box in view
+  CheckBox& RedBarCheck() { return Check4(); }    // on the board: the red bar BP shown
+  ComboBox& SpeedBox() { return Combo1(); }       // the automatic run's pause, ms
+  TextBox& ReadOut() { return Text1(); }          // the distance x, cm, on the board
   Shape& RedDot() { return Shape1(); }            // on P
   LineControl& PaletteBand() { return Line1(); }  // the dark band the palette lies on
 

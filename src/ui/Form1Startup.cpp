@@ -22,9 +22,9 @@ void Form1::Form_Load() {
   form().SetWidth(kStartWidthTwips);
   form().SetHeight(kStartHeightTwips);
   // Already unticked; setting them runs no handler.
-  Check1().SetValue(0);
-  Check2().SetValue(0);
-  Check3().SetValue(0);
+  GridCheck().SetValue(0);
+  GraphCheck().SetValue(0);
+  TableCheck().SetValue(0);
   form().SetScaleModePixels();
   gamen().SetScaleModePixels();
   kokuban().SetScaleModePixels();
@@ -36,7 +36,7 @@ void Form1::Form_Load() {
 
 void Form1::InitialScreen() {
   ExerciseState& s = state_;
-  Text1().SetText(DistanceText(kStartPx));
+  ReadOut().SetText(DistanceText(kStartPx));
   ResetExercise(s);
   kokuban().Image().Cls();
   ClearTable();
@@ -77,8 +77,8 @@ void Form1::InitialScreen() {
   keysCarry_ = false;
   ShowKeysSpot();
   tomeru().SetEnabled(false);
-  PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
-  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+  PlotGraphSegment(gamen().Image(), s, ReadOut().Text(), 0);
+  if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
   Describe();
 }
 

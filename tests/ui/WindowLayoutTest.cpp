@@ -203,8 +203,9 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   EXPECT_EQ(form.AllControls().size(), 74u);
 }
 
-// The handlers' names for the board's letters and lines stand for the controls they say.
-TEST(Window, NamedBoardControlsAreTheOnesTheirNamesSay) {
+// The handlers' names for the board's letters and lines and the window's numbered boxes stand
+// for the controls they say.
+TEST(Window, NamedControlsAreTheOnesTheirNamesSay) {
   RunningForm running;
   Form1& form = running.Form();
   const struct {
@@ -231,6 +232,13 @@ TEST(Window, NamedBoardControlsAreTheOnesTheirNamesSay) {
     EXPECT_EQ(line->Look().colour, red ? 0x0000FFu : 0xFFFFFFu) << line->Index();
     EXPECT_EQ(line->Look().width, red ? 5 : 3) << line->Index();
   }
+  const struct {
+    Control* control;
+    std::string name;
+  } boxes[] = {{&form.GridCheck(), "Check1"},  {&form.GraphCheck(), "Check2"},
+               {&form.TableCheck(), "Check3"}, {&form.RedBarCheck(), "Check4"},
+               {&form.SpeedBox(), "Combo1"},   {&form.ReadOut(), "Text1"}};
+  for (const auto& row : boxes) EXPECT_EQ(row.control->Name(), row.name);
   EXPECT_EQ(&form.RedDot(), &form.Shape1());
   EXPECT_EQ(&form.PaletteBand(), &form.Line1());
 }
