@@ -187,14 +187,14 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   } rows[] = {
       {&form.Label1(), {24, 352, 0, 0}},  {&form.Label2(), {336, 360, 0, 0}},
       {&form.Label8(5), {459, 72, 0, 0}}, {&form.Label8(0), {240, 88, 0, 0}},
-      {&form.Label8(7), {568, 48, 0, 0}}, {&form.PointLabel(), {292, 270, 0, 0}},
+      {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
   };
   for (const auto& row : rows) {
     ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
   }
   // AutoSize: as wide as the caption in its font.
-  const QRect p = LabelRect(form.PointLabel());
+  const QRect p = LabelRect(form.Label4(8));
   EXPECT_GT(p.width(), 20);
   EXPECT_LT(p.width(), 40);
   EXPECT_FALSE(form.Label4.Has(7));
