@@ -107,14 +107,14 @@ TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
   EXPECT_EQ(running.BoardPixel(545, 10), kYellow);
 
   // The red dot lies over the base line.
-  form.Line5(0).SetEnds(20, 270, 580, 270);
+  form.BaseLine().SetEnds(20, 270, 580, 270);
   EXPECT_EQ(running.BoardPixel(200, 270), kWhite);
-  form.Shape1().SetLeft(306);
-  form.Shape1().SetTop(266);
+  form.RedDot().SetLeft(306);
+  form.RedDot().SetTop(266);
   EXPECT_EQ(running.BoardPixel(311, 270), kRed);
 
   // Text1 lies above the board's image and its lines: the red bar passes under it.
-  form.Line5(4).SetEnds(20, 370, 580, 370);
+  form.RedBar().SetEnds(20, 370, 580, 370);
   EXPECT_EQ(running.BoardPixel(200, 370), kRed);
   EXPECT_NE(running.BoardPixel(296, 370), kRed);
 }

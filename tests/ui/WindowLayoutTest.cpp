@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "RunningForm.h"
@@ -199,6 +201,46 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   EXPECT_FALSE(form.Line4.Has(0));
   EXPECT_EQ(form.Line9.Count(), 12);
   EXPECT_EQ(form.AllControls().size(), 74u);
+}
+
+// The handlers' names for the board's letters and lines and the window's numbered boxes stand
+// for the controls they say.
+TEST(Window, NamedControlsAreTheOnesTheirNamesSay) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    Label* label;
+    std::string caption;
+  } labels[] = {
+      {&form.LetterA(), "A"},          {&form.LetterB(), "B"},
+      {&form.LetterC(), "C"},          {&form.LetterD(), "Ｄ"},
+      {&form.PointLabel(), "Ｐ"},      {&form.LengthBCLabel(), "１５cm"},
+      {&form.LengthCDLabel(), "５cm"}, {&form.DistanceLabel(), "χcm"},
+  };
+  for (const auto& row : labels) {
+    EXPECT_EQ(row.label->Name(), "Label4") << row.caption;
+    EXPECT_EQ(row.label->Caption(), row.caption);
+  }
+  LineControl* const lines[] = {&form.BaseLine(),      &form.SideCD(),       &form.SideDA(),
+                                &form.SideAB(),        &form.RedBar(),       &form.BracketTop(),
+                                &form.BracketMiddle(), &form.BracketBottom()};
+  for (LineControl* line : lines) {
+    EXPECT_EQ(line->Name(), "Line5");
+    // Each name is a control of its own.
+    EXPECT_EQ(std::count(std::begin(lines), std::end(lines), line), 1) << line->Index();
+    const bool red = line == &form.RedBar();
+    EXPECT_EQ(line->Look().colour, red ? 0x0000FFu : 0xFFFFFFu) << line->Index();
+    EXPECT_EQ(line->Look().width, red ? 5 : 3) << line->Index();
+  }
+  const struct {
+    Control* control;
+    std::string name;
+  } boxes[] = {{&form.GridCheck(), "Check1"},  {&form.GraphCheck(), "Check2"},
+               {&form.TableCheck(), "Check3"}, {&form.RedBarCheck(), "Check4"},
+               {&form.SpeedBox(), "Combo1"},   {&form.ReadOut(), "Text1"}};
+  for (const auto& row : boxes) EXPECT_EQ(row.control->Name(), row.name);
+  EXPECT_EQ(&form.RedDot(), &form.Shape1());
+  EXPECT_EQ(&form.PaletteBand(), &form.Line1());
 }
 
 }  // namespace

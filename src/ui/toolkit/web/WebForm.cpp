@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/AccessibleNames.h"
 #include "ui/toolkit/web/CanvasCopy.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
