@@ -27,6 +27,9 @@ class ScaledImage {
   // `width` × `height` logical pixels of `back`, at scale 1.
   ScaledImage(int width, int height, Colour back);
 
+  // The size in logical pixels.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   const PixelImage& Image() const { return image_; }
   const DeviceScale& Device() const { return device_; }
   // The colour of logical pixel (x, y) in the designed picture, or −1 outside it.

@@ -9,9 +9,7 @@
 namespace kansu {
 
 Surface::Surface(int width, int height, Colour backColour)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      image_(width, height, backColour),
+    : image_(width, height, backColour),
       backColour_(backColour & 0xFFFFFF) {
   history_.Clear(backColour_);
 }

@@ -39,8 +39,8 @@ class Surface {
   Surface(int width, int height, Colour backColour);
 
   // The size in logical pixels.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return image_.Width(); }
+  int Height() const { return image_.Height(); }
   // The image in device pixels.
   const PixelImage& Image() const { return image_.Image(); }
   double Scale() const { return image_.Device().scale; }
@@ -111,8 +111,6 @@ class Surface {
   void Draw(DrawOp op);
   void Changed(const PixelRect& rect);
 
-  int width_;
-  int height_;
   ScaledImage image_;
   DrawingHistory history_;
   RedundantDrawFilter redundantDraws_;
