@@ -259,8 +259,18 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
   const int h = WholePixels(box.Look().rect.height);
   const int inner = DeviceEdge(kBorder, scale);
   Canvas outer(target, scale, -left, -top);
-  outer.Fill(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder, kBoxFace);
   Copy(kept, target, inner - left, inner - top);
+  // The white face shows only where the kept image does not reach (a pixel at its edges at
+  // some scales); the border is drawn over its edge below.
+  const PixelRect keptPlace{inner - left, inner - top, inner - left + kept.Width(),
+                            inner - top + kept.Height()};
+  const PixelRect face{outer.X(kBorder), outer.Y(kBorder), outer.X(w - kBorder),
+                       outer.Y(h - kBorder)};
+  const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
+  target.FillRect({face.left, face.top, face.right, keptPlace.top}, white);
+  target.FillRect({face.left, keptPlace.bottom, face.right, face.bottom}, white);
+  target.FillRect({face.left, keptPlace.top, keptPlace.left, keptPlace.bottom}, white);
+  target.FillRect({keptPlace.right, keptPlace.top, face.right, keptPlace.bottom}, white);
   DrawLightweights(target, left - inner, top - inner, box.Children(), box.Image().TextFont(),
                    scale);
   DrawBorder(outer, w, h);

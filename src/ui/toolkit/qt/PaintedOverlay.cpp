@@ -27,7 +27,10 @@ void PaintedOverlay::Paint(QWidget& widget, QPainter& painter, const QRegion& re
                                      static_cast<int>(std::ceil((rect.bottom() + 1) * ratio))}
                                .Intersected(image_.Bounds());
     if (part.Empty()) continue;
-    PixelImage drawn(part.right - part.left, part.bottom - part.top, 0xFFFFFF);
+    if (part_.Width() != part.right - part.left || part_.Height() != part.bottom - part.top) {
+      part_ = PixelImage(part.right - part.left, part.bottom - part.top, 0xFFFFFF);
+    }
+    PixelImage& drawn = part_;
     draw(drawn, part.left, part.top);
     const std::size_t bytes = static_cast<std::size_t>(drawn.Width()) * sizeof(PixelImage::Pixel);
     for (int y = 0; y < drawn.Height(); ++y) {
@@ -36,7 +39,12 @@ void PaintedOverlay::Paint(QWidget& widget, QPainter& painter, const QRegion& re
                   drawn.Data() + static_cast<std::size_t>(y) * drawn.Width(), bytes);
     }
     // One pixel of the image to one of the screen: the painter's own pixel ratio undoes the
-    // image's, so Qt copies the rows.
+    // image's, so Qt copies the rows. Clipped to the one rectangle: under the paint event's
+    // clip of several, Qt blends the copy span by span across its thread pool and waits for
+    // it, which the step's benchmark shows costing more than the copy itself.
+    const QRectF logical(part.left / ratio, part.top / ratio, drawn.Width() / ratio,
+                         drawn.Height() / ratio);
+    painter.setClipRect(logical, Qt::ReplaceClip);
     painter.drawImage(QPointF(part.left / ratio, part.top / ratio), shown,
                       QRectF(part.left, part.top, drawn.Width(), drawn.Height()));
   }

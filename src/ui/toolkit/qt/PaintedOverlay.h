@@ -30,6 +30,9 @@ class PaintedOverlay {
 
  private:
   PixelImage image_{0, 0, 0xFFFFFF};
+  // The part being drawn, kept from one paint to the next: a step repaints the same few
+  // rectangles each time, and a new image of the part would be filled first for nothing.
+  PixelImage part_{0, 0, 0xFFFFFF};
 };
 
 }  // namespace kansu

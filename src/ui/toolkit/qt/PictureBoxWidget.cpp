@@ -134,7 +134,13 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const double scale = box_.Image().Scale();
   const PixelImage& kept = box_.Image().Image();
+  // The widget may take a device pixel more than the box's place at a fractional scale.
+  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
+  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
+    part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
+    part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);
     DrawBoxFace(part, left, top, box_, scale, kept);
     if (!paintedRing_.isEmpty()) DrawFocusRing(part, left, top, paintedRing_, scale);
   });
