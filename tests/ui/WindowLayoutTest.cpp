@@ -11,7 +11,9 @@
 #include <string>
 
 #include "RunningForm.h"
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/qt/Lightweights.h"
+#include "ui/toolkit/qt/PictureBoxWidget.h"
 
 namespace kansu {
 namespace {
@@ -189,12 +191,35 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
       {&form.Label8(5), {459, 72, 0, 0}}, {&form.Label8(0), {240, 88, 0, 0}},
       {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
   };
+  running.Grab();
   for (const auto& row : rows) {
-    ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());
+    const QRect place = LabelRect(*row.label, WindowFont(form.form()));
+    ExpectPlace(place, row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
+    // Shown there in the program's own text, in its colours: the fore colour inked, the back
+    // colour around the letters unless the label is transparent.
+    const auto& children = form.kokuban().Children();
+    const bool onBoard = std::find(children.begin(), children.end(), row.label) != children.end();
+    const PixelImage& shown =
+        onBoard ? static_cast<PictureBoxWidget*>(running.WidgetOf(form.kokuban()))->Shown()
+                : running.View().Widget().Shown();
+    const QPoint corner = onBoard ? QPoint(PictureBox::kBorderPixels, PictureBox::kBorderPixels)
+                                  : QPoint(0, 0);
+    int fore = 0, back = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        const Colour colour = PixelImage::ToColour(shown.At(x + corner.x(), y + corner.y()));
+        fore += colour == row.label->Look().foreColour;
+        back += colour == row.label->Look().backColour;
+      }
+    }
+    EXPECT_GT(fore, 10) << row.label->Name();
+    if (!row.label->Look().transparent) {
+      EXPECT_GT(back, fore) << row.label->Name();
+    }
   }
   // AutoSize: as wide as the caption in its font.
-  const QRect p = LabelRect(form.Label4(8));
+  const QRect p = LabelRect(form.Label4(8), WindowFont(form.form()));
   EXPECT_GT(p.width(), 20);
   EXPECT_LT(p.width(), 40);
   EXPECT_FALSE(form.Label4.Has(7));
