@@ -45,7 +45,7 @@ void MidLesson(RunningForm& running) {
 QRegion PaintedOver(const PictureBox& box) {
   QRegion region;
   for (const Control* child : box.Children()) {
-    QRect rect = LightweightRect(*child);
+    QRect rect = LightweightRect(*child, box.Image().TextFont());
     if (child->Kind() == ControlKind::TextBox || child->Kind() == ControlKind::CheckBox) {
       const auto& look = child->Kind() == ControlKind::TextBox
                              ? static_cast<const TextBox*>(child)->Look().rect
@@ -98,7 +98,7 @@ TEST(LessonPicture, ItsBoxesAreTheKeptImagesAtOnceAndTwiceWithTheirPaintingWhere
     ASSERT_EQ(board.box, &running.Form().kokuban());
     long inked = 0, agree = 0;
     for (const Control* child : board.box->Children()) {
-      const QRect rect = LightweightRect(*child);
+      const QRect rect = LightweightRect(*child, board.box->Image().TextFont());
       if (rect.isEmpty()) continue;
       for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RunningForm.h"
+#include "WaitFor.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
 namespace kansu {
@@ -20,58 +21,26 @@ constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
 constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
-// The lines painted over a picture box are exactly the pixels Qt's own unsmoothed stroke with
-// round ends gives, whatever their width, slope and direction, a point included, at every
-// zoom, and when painted again from what was kept of them.
-TEST(Board, LinesArePaintedAsQtStrokesThem) {
-  const struct {
-    double x1, y1, x2, y2;
-    int width;
-    Colour colour;
-  } kLines[] = {{10, 10, 90, 10, 3, 0xFFFFFF},
-                {20, 5, 20, 70, 5, 0x0000FF},
-                {15, 60, 80, 20, 2, 0x00FFFF},
-                {90, 75, 30, 15, 1, 0xFF0000},
-                {40, 40, 40, 40, 5, 0x00FF00},
-                {70, 5, 75, 70, 8, 0xFF00FF},
-                {5, 78, 95, 78, 120, 0x004000},
-                {50, 50, 60, 52, 3, 0x000000},
-                // one line at three places, which fall differently between pixels when zoomed
-                {10, 20, 30, 25, 3, 0x808080},
-                {11, 41, 31, 46, 3, 0x808080},
-                {12, 62, 32, 67, 3, 0x808080}};
-  std::vector<std::unique_ptr<LineControl>> lines;
-  std::vector<Control*> children;
-  for (const auto& l : kLines) {
-    lines.push_back(std::make_unique<LineControl>(
-        "Line", -1,
-        LineControl::Design{
-            .x1 = l.x1, .y1 = l.y1, .x2 = l.x2, .y2 = l.y2, .colour = l.colour, .width = l.width}));
-    children.push_back(lines.back().get());
-  }
-  const QPoint origin(2, 3);
-  for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-    QImage painted(static_cast<int>(100 * zoom), static_cast<int>(90 * zoom), QImage::Format_RGB32);
-    painted.fill(kBoard);
-    QImage stroked = painted;
-    for (int again = 0; again < 2; ++again) {
-      QPainter painter(&painted);
-      painter.scale(zoom, zoom);
-      PaintLightweights(painter, children, origin, QRegion(0, 0, 100, 90));
-    }
-    {
-      QPainter painter(&stroked);
-      painter.scale(zoom, zoom);
-      for (auto it = kLines + std::size(kLines); it-- != kLines;) {  // the first on top
-        QPen pen(QColor(qRgb(it->colour & 0xFF, (it->colour >> 8) & 0xFF, it->colour >> 16)));
-        pen.setWidth(it->width);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawLine(QPoint(static_cast<int>(it->x1), static_cast<int>(it->y1)) + origin,
-                         QPoint(static_cast<int>(it->x2), static_cast<int>(it->y2)) + origin);
-      }
-    }
-    EXPECT_EQ(painted, stroked) << "at " << zoom * 100 << " %";
+// What the window shows of each picture box, put together from the parts that each change
+// asked to repaint (steps, an outline moved, a label hidden), is the box as the program's one
+// drawing routine draws it whole: its border, kept image, labels, lines and the dot, one
+// drawing for the window and the lesson's picture alike (ZoomTest: at other scales).
+TEST(Board, ShowsEachBoxAsTheProgramDrawsIt) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({PieceKind::Square, PieceKind::None, PieceKind::None});
+  running.Toggle(form.Check1());
+  running.Toggle(form.Check3());
+  running.Toggle(form.Check2());
+  running.Grab();
+  for (int i = 0; i < 5; ++i) running.Click(form.susumu());
+  form.Line6(0).SetEnds(500, 15, 590, 15);  // an outline moves
+  form.Label8(0).SetVisible(false);
+  for (PictureBox* box : {&form.kokuban(), &form.hyo(), &form.gamen()}) {
+    EXPECT_TRUE(test::WaitFor("shown as drawn",
+                              [&] { return running.ShownDiffersFromDrawing(*box) == 0; },
+                              std::chrono::seconds(10)))
+        << box->Name() << ": " << running.ShownDiffersFromDrawing(*box) << " pixels differ";
   }
 }
 
@@ -86,7 +55,7 @@ TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
 
   // A hidden label is not shown.
   const auto textInLabel = [&](const Label& label) {
-    const QRect rect = LabelRect(label).translated(running.BoardPoint(0, 0));
+    const QRect rect = LabelRect(label, form.kokuban().Image().TextFont()).translated(running.BoardPoint(0, 0));
     const QImage image = running.Grab();
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include "TestFont.h"
+#include "ui/toolkit/PaintedParts.h"
+#include "ui/toolkit/Pixels.h"
+#include "ui/toolkit/qt/PictureBoxWidget.h"
 
 namespace kansu::test {
 
@@ -102,6 +105,41 @@ QImage RunningForm::Grab() { return View().Widget().grab().toImage(); }
 QRgb RunningForm::BoardPixel(int x, int y) {
   const QPoint at = BoardPoint(x, y);
   return Grab().pixel(at);
+}
+
+long RunningForm::ShownDiffersFromDrawing(const PictureBox& box) {
+  const auto* widget = static_cast<const PictureBoxWidget*>(WidgetOf(box));
+  const PixelImage& shown = widget->Shown();
+  const double scale = box.Image().Scale();
+  const double ratio = widget->devicePixelRatioF();
+  const int w = WholePixels(box.Look().rect.width);
+  const int h = WholePixels(box.Look().rect.height);
+  const int whole = static_cast<int>(scale);
+  PixelImage drawn(DeviceEdge(w, scale), DeviceEdge(h, scale), 0x123456);
+  if (whole == scale) {
+    DrawPaintedParts(drawn, 0, 0, box, whole);
+  } else {
+    DrawBoxFace(drawn, 0, 0, box, scale, box.Image().Image());
+  }
+  if (shown.Width() < drawn.Width() || shown.Height() < drawn.Height()) return -1;
+  QRegion windowed;
+  for (const Control* child : box.Children()) {
+    if (const QWidget* own = WidgetOf(*child)) {
+      const QRect at = own->geometry();
+      windowed += QRect(QPoint(static_cast<int>(at.left() * ratio) - 1,
+                               static_cast<int>(at.top() * ratio) - 1),
+                        QPoint(static_cast<int>((at.right() + 1) * ratio) + 1,
+                               static_cast<int>((at.bottom() + 1) * ratio) + 1));
+    }
+  }
+  long differ = 0;
+  for (int y = 0; y < drawn.Height(); ++y) {
+    for (int x = 0; x < drawn.Width(); ++x) {
+      if (windowed.contains(QPoint(x, y))) continue;
+      differ += shown.At(x, y) != drawn.At(x, y);
+    }
+  }
+  return differ;
 }
 
 }  // namespace kansu::test

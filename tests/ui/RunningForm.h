@@ -46,6 +46,11 @@ class RunningForm {
   // The whole window as it is now shown, and one pixel of it at a board pixel.
   QImage Grab();
   QRgb BoardPixel(int x, int y);
+  // How many pixels of the box's face, as its widget last showed it, differ from the box drawn
+  // whole by the program's one routine at the box's device scale (DrawPaintedParts at a whole
+  // scale), leaving out the windowed controls over it, which the platform draws; -1 when the
+  // widget has not been shown at that scale.
+  long ShownDiffersFromDrawing(const PictureBox& box);
 
  private:
   QtEventLoop loop_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "RunningForm.h"
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/qt/Lightweights.h"
 
 namespace kansu {
@@ -188,11 +189,11 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
       {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
   };
   for (const auto& row : rows) {
-    ExpectPlace(LabelRect(*row.label), row.place, row.label->Name());
+    ExpectPlace(LabelRect(*row.label, WindowFont(form.form())), row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
   }
   // AutoSize: as wide as the caption in its font.
-  const QRect p = LabelRect(form.Label4(8));
+  const QRect p = LabelRect(form.Label4(8), WindowFont(form.form()));
   EXPECT_GT(p.width(), 20);
   EXPECT_LT(p.width(), 40);
   EXPECT_FALSE(form.Label4.Has(7));

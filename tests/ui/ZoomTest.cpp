@@ -14,6 +14,7 @@
 
 #include "RunningForm.h"
 #include "Scales.h"
+#include "WaitFor.h"
 #include "board/DeviceScale.h"
 
 namespace kansu {
@@ -131,6 +132,32 @@ TEST(Resolution, TheKeptImagesAreDrawnAtTheScreensRatioAndShownOneToOne) {
   ExpectEvenLines(running);
   ExpectShownOneToOne(running, running.Form().kokuban());
   ExpectShownOneToOne(running, running.Form().gamen());
+}
+
+// At the screen's ratio, at 100 % and 200 %, what the window shows of the board and the graph,
+// put together from the parts each change repainted, is the box as the program's one routine
+// draws it whole at that device scale.
+TEST(Zoom, TheBoxesShowTheProgramsDrawingAtEveryScale) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({PieceKind::Square, PieceKind::None, PieceKind::None});
+  running.Toggle(form.Check1());
+  running.Toggle(form.Check2());
+  for (const int percent : {100, 200}) {
+    while (running.View().Zoom().Percent() < percent) ZoomKey(running, Qt::Key_Plus);
+    ASSERT_EQ(running.View().Zoom().Percent(), percent);
+    running.Grab();
+    for (int i = 0; i < 4; ++i) running.Click(form.susumu());
+    form.Line6(0).SetEnds(500, 12 + percent / 50, 590, 12 + percent / 50);
+    for (PictureBox* box : {&form.kokuban(), &form.gamen()}) {
+      EXPECT_TRUE(test::WaitFor("shown as drawn",
+                                [&] { return running.ShownDiffersFromDrawing(*box) == 0; },
+                                std::chrono::seconds(10)))
+          << box->Name() << " at device scale " << box->Image().Scale() << ": "
+          << running.ShownDiffersFromDrawing(*box) << " pixels differ";
+    }
+  }
+  ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
 }
 
 TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/QtLook.h"
 #include "ui/toolkit/qt/ScreenRoom.h"
@@ -19,14 +20,33 @@ FormWidget::FormWidget(Window& window, EventLoop& loop) : window_(window), loop_
   ApplySize();
   links_.push_back(std::make_unique<ObserverLink>(window_, [this] { ApplySize(); }));
   for (Control* child : window.Children()) {
-    if (PaintedByContainer(child->Kind())) {
-      links_.push_back(std::make_unique<ObserverLink>(*child, [this] { update(); }));
-    }
+    if (!PaintedByContainer(child->Kind())) continue;
+    painted_[child] = PlaceOf(*child);
+    // Repainted where it was and where it now is.
+    links_.push_back(std::make_unique<ObserverLink>(*child, [this, child] {
+      QRect& was = painted_[child];
+      QRegion both(Zoomed(was));
+      was = PlaceOf(*child);
+      update(both + Zoomed(was));
+    }));
   }
+}
+
+QRect FormWidget::PlaceOf(const Control& child) const {
+  return LightweightRect(child, WindowFont(window_), zoom_ * devicePixelRatioF());
+}
+
+QRect FormWidget::Zoomed(const QRect& rect) const {
+  if (rect.isEmpty() || zoom_ == 1) return rect;
+  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
+                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
+               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
+                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
 }
 
 void FormWidget::SetZoom(double zoom) {
   zoom_ = zoom;
+  for (auto& [child, place] : painted_) place = PlaceOf(*child);
   ApplySize();
   update();
 }
@@ -57,11 +77,13 @@ void FormWidget::KeepOnScreen(QSize size) {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setClipRegion(event->region());
-  painter.fillRect(rect(), ToQColor(window_.Look().backColour));
-  painter.scale(zoom_, zoom_);
-  const QRegion area = LogicalArea(painter, *event);
-  PaintLightweights(painter, window_.Children(), QPoint(0, 0), area);
+  const double scale = zoom_ * devicePixelRatioF();
+  const Font* font = WindowFont(window_);
+  const Colour back = window_.Look().backColour;
+  overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
+    part.Fill(PixelImage::ToPixel(back));
+    DrawLightweights(part, left, top, window_.Children(), font, scale);
+  });
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

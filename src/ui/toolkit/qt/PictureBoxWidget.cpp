@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/DeviceScale.h"
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/FocusRing.h"
 #include "ui/toolkit/qt/Lightweights.h"
@@ -46,11 +47,6 @@ std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
   }
 }
 
-// The focus ring: black outside, white inside, each this many pixels, so that one of the two
-// stands out against whatever lies under it (the green board, the dark band, grey or white
-// pieces, the yellow outlines).
-constexpr int kRingBand = 2;
-
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* parent)
@@ -78,21 +74,30 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     update(Zoomed(paintedRing_ | now));
     paintedRing_ = now;
   }));
-  // A label, line or shape that moves or hides repaints where it was and where it now is.
+  // A label, line or shape that moves or hides repaints where it was and where it now is
+  // (two rectangles: a dragged outline is drawn again there only).
+  RememberPlaces();
   for (Control* child : box.Children()) {
     if (!PaintedByContainer(child->Kind())) continue;
-    const QPoint origin(kBorder, kBorder);
-    painted_[child] = LightweightRect(*child).translated(origin);
-    const auto moved = [this, child, origin] {
+    const auto moved = [this, child] {
       QRect& was = painted_[child];
-      const QRect now = LightweightRect(*child).translated(origin);
-      const QRect both = was | now;
-      was = now;
-      return both;
+      QRegion both(Zoomed(was));
+      was = PlaceOf(*child);
+      return both + Zoomed(was);
     };
     links_.push_back(std::make_unique<ObserverLink>(
-        *child, [this, moved] { update(Zoomed(moved())); },
-        [this, moved] { repaint(Zoomed(moved())); }));
+        *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
+  }
+}
+
+QRect PictureBoxWidget::PlaceOf(const Control& child) const {
+  return LightweightRect(child, box_.Image().TextFont(), box_.Image().Scale())
+      .translated(kBorder, kBorder);
+}
+
+void PictureBoxWidget::RememberPlaces() {
+  for (Control* child : box_.Children()) {
+    if (PaintedByContainer(child->Kind())) painted_[child] = PlaceOf(*child);
   }
 }
 
@@ -106,6 +111,7 @@ void PictureBoxWidget::MatchScale() {
   const double scale = devicePixelRatioF() * zoom_;
   if (scale == box_.Image().Scale()) return;
   box_.Image().SetScale(scale);
+  RememberPlaces();  // the captions' text is drawn at the new scale
 }
 
 QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
@@ -124,78 +130,20 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // A move to a screen of another pixel ratio shows first as a paint at that ratio.
   MatchScale();
   pendingDirty_ = QRect();
-  QPainter painter(this);
-  painter.setClipRegion(event->region());
-  painter.scale(zoom_, zoom_);
-  const QRegion area = LogicalArea(painter, *event);
-
-  // The sunken border: dark above and left, light below and right, two pixels deep, on white.
-  // The kept image is opaque and covers its rectangle, so the white goes only where the image
-  // does not surely cover (one pixel is left at its edges, which a zoom may not cover whole).
-  const int w = WholePixels(box_.Look().rect.width);
-  const int h = WholePixels(box_.Look().rect.height);
-  const QRect covered = QRect(kBorder, kBorder, box_.Image().Width(), box_.Image().Height())
-                            .adjusted(1, 1, -1, -1)
-                            .intersected(QRect(0, 0, w, h));
-  for (const QRect& white : QRegion(0, 0, w, h).subtracted(QRegion(covered))) {
-    painter.fillRect(white, QColor(0xFF, 0xFF, 0xFF));
-  }
-  painter.fillRect(0, 0, w - 1, 1, QColor(0x80, 0x80, 0x80));
-  painter.fillRect(0, 0, 1, h - 1, QColor(0x80, 0x80, 0x80));
-  painter.fillRect(1, 1, w - 3, 1, QColor(0x40, 0x40, 0x40));
-  painter.fillRect(1, 1, 1, h - 3, QColor(0x40, 0x40, 0x40));
-  painter.fillRect(1, h - 2, w - 2, 1, QColor(0xC0, 0xC0, 0xC0));
-  painter.fillRect(w - 2, 1, 1, h - 2, QColor(0xC0, 0xC0, 0xC0));
-
-  const PixelImage& image = box_.Image().Image();
-  QImage kept(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
-              image.BytesPerLine(), QImage::Format_RGB32);
-  // Its device pixels land one to one on the screen's.
-  kept.setDevicePixelRatio(box_.Image().Scale());
-  const QPoint origin(kBorder, kBorder);
-  const QRectF imageArea(origin, QSizeF(box_.Image().Width(), box_.Image().Height()));
-  // The image a rectangle of the repainted region at a time: clipped to one rectangle, Qt
-  // copies (or scales) its rows straight into the window, where a clip of several rectangles
-  // makes it blend the image span by span, handing the spans to its thread pool and waiting
-  // for them, which costs more than the copy itself.
-  painter.save();
-  const double corner = kBorder * zoom_;
-  if (devicePixelRatioF() == 1 && corner == std::floor(corner)) {
-    // Zoomed on a screen of ratio 1, with the image's corner on a whole pixel: copied in the
-    // window's own pixels, where Qt would scale it by exactly one.
-    const QRect onScreen(QPoint(static_cast<int>(corner), static_cast<int>(corner)),
-                         QSize(image.Width(), image.Height()));
-    kept.setDevicePixelRatio(1);
-    painter.setWorldTransform(QTransform());
-    for (const QRect& rect : event->region()) {
-      painter.setClipRect(rect.intersected(onScreen), Qt::ReplaceClip);
-      painter.drawImage(onScreen.topLeft(), kept);
-    }
-  } else {
-    for (const QRect& rect : event->region()) {
-      const QRectF logical(rect.x() / zoom_, rect.y() / zoom_, rect.width() / zoom_,
-                           rect.height() / zoom_);
-      painter.setClipRect(logical.intersected(imageArea), Qt::ReplaceClip);
-      painter.drawImage(origin, kept);
-    }
-  }
-  painter.restore();
-  painter.setClipRect(imageArea, Qt::IntersectClip);
-  PaintLightweights(painter, box_.Children(), origin, area);
-
   paintedRing_ = Ringed() ? FocusRingRect() : QRect();
-  if (!paintedRing_.isEmpty()) {
-    painter.setPen(Qt::NoPen);
-    const auto ring = [&painter](QRect outer, const QColor& colour) {
-      const QRect inner = outer.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand);
-      painter.fillRect(outer.left(), outer.top(), outer.width(), kRingBand, colour);
-      painter.fillRect(outer.left(), inner.bottom() + 1, outer.width(), kRingBand, colour);
-      painter.fillRect(outer.left(), inner.top(), kRingBand, inner.height(), colour);
-      painter.fillRect(inner.right() + 1, inner.top(), kRingBand, inner.height(), colour);
-    };
-    ring(paintedRing_, Qt::black);
-    ring(paintedRing_.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand), Qt::white);
-  }
+  QPainter painter(this);
+  const double scale = box_.Image().Scale();
+  const PixelImage& kept = box_.Image().Image();
+  // The widget may take a device pixel more than the box's place at a fractional scale.
+  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
+  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
+  overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
+    part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
+    part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);
+    DrawBoxFace(part, left, top, box_, scale, kept);
+    if (!paintedRing_.isEmpty()) DrawFocusRing(part, left, top, paintedRing_, scale);
+  });
 }
 
 QRect PictureBoxWidget::FocusRingRect() const {

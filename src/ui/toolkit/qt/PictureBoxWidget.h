@@ -8,11 +8,13 @@
 #include "ui/toolkit/EventLoop.h"
 #include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/qt/PaintedOverlay.h"
 
 namespace kansu {
 
 // Shows a picture box: its sunken border, its kept image, then its labels, line controls and
-// shape. Mouse events go to the box's handlers in the box's pixels; Qt keeps sending the moves
+// shape, all drawn by the program's own routine into one image at the device scale (see
+// PaintedOverlay), and the focus ring over them. Mouse events go to the box's handlers in the box's pixels; Qt keeps sending the moves
 // and the release to the widget that got the press, also off it.
 class PictureBoxWidget : public QWidget {
  public:
@@ -23,6 +25,8 @@ class PictureBoxWidget : public QWidget {
   // The window's zoom (1 = 100 %): the box's border, kept image and painted controls are
   // shown that much larger, the kept image drawn at the zoom times the screen's pixel ratio.
   void SetZoom(double zoom);
+  // What the widget showed at its last paint, at the device scale.
+  const PixelImage& Shown() const { return overlay_.Image(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,9 @@ class PictureBoxWidget : public QWidget {
   QRect Zoomed(const QRect& rect) const;
   // Draws the kept image again when the zoom or the screen's pixel ratio has changed.
   void MatchScale();
+  // Where each lightweight control may paint now, in the widget's pixels at 100 %.
+  QRect PlaceOf(const Control& child) const;
+  void RememberPlaces();
 
   PictureBox& box_;
   EventLoop& loop_;
@@ -54,6 +61,7 @@ class PictureBoxWidget : public QWidget {
   std::vector<std::unique_ptr<ObserverLink>> links_;
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
   QRect paintedRing_;                        // where the focus ring was last shown
+  PaintedOverlay overlay_;
 };
 
 }  // namespace kansu

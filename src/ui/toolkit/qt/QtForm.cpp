@@ -45,6 +45,7 @@ void QtForm::ApplyZoom(double zoom) {
       ZoomWindowedControl(*designed.widget, zoom);
     }
   }
+  frames_.Clear();  // the frames of the old zoom are not drawn again
   form_->SetZoom(zoom);
 }
 
@@ -82,6 +83,7 @@ void QtForm::AddChildren(const std::vector<Control*>& children, QWidget* parent,
         break;
       case ControlKind::TextBox:
         widget = MakeTextBoxWidget(static_cast<TextBox&>(*child), parent, origin);
+        SetFrameCache(*widget, &frames_);
         break;
       default: break;  // PaintedByContainer: painted by the widget of its container
     }

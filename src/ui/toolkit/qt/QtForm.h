@@ -7,6 +7,7 @@
 #include "ui/toolkit/EventLoop.h"
 #include "ui/toolkit/Window.h"
 #include "ui/toolkit/qt/FormWidget.h"
+#include "ui/toolkit/qt/FrameCache.h"
 #include "ui/toolkit/qt/WindowZoom.h"
 
 namespace kansu {
@@ -25,6 +26,8 @@ class QtForm {
   // the combo box, the text box); null for labels, lines and the shape, which are painted.
   QWidget* WidgetOf(const Control& control) const;
   WindowZoom& Zoom() { return *zoom_; }
+  // The text box's frames as the style drew them (what keys and empties it: FrameCache.h).
+  const FrameCache& Frames() const { return frames_; }
 
  private:
   void AddChildren(const std::vector<Control*>& children, QWidget* parent, QPoint origin);
@@ -43,7 +46,11 @@ class QtForm {
   EventLoop& loop_;
   FormWidget* form_;
   std::map<const Control*, QWidget*> widgets_;
+  // Every widget's place and font at 100 %: keyed by the widget, made as it is made and kept
+  // for the window's life; each zoom sets the widget's font from it (not a cache: the fonts at
+  // the zoom are made anew each time).
   std::vector<Designed> designed_;
+  FrameCache frames_;  // outlives the widgets: they are deleted in the destructor
   WindowZoom* zoom_;  // owned by the form's widget
 };
 

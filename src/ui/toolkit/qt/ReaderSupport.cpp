@@ -11,6 +11,7 @@
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/CommandButton.h"
 #include "ui/toolkit/Label.h"
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/qt/FormWidget.h"
@@ -28,7 +29,8 @@ QString NameFor(const Control& control) { return ToQString(SpokenNameOf(control)
 // A label the window paints: a static text with no widget of its own.
 class PaintedLabel : public QAccessibleInterface {
  public:
-  PaintedLabel(const Label& label, QWidget& container) : label_(label), container_(container) {}
+  PaintedLabel(const Label& label, QWidget& container, const Font* font)
+      : label_(label), container_(container), font_(font) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
@@ -46,7 +48,7 @@ class PaintedLabel : public QAccessibleInterface {
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QRect place = LabelRect(label_);
+    const QRect place = LabelRect(label_, font_);
     return QRect(container_.mapToGlobal(place.topLeft()), place.size());
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -59,6 +61,7 @@ class PaintedLabel : public QAccessibleInterface {
  private:
   const Label& label_;
   QWidget& container_;
+  const Font* font_;  // the window's, which outlives the form's widgets
 };
 
 // The window: its widgets, then the labels it paints itself, in creation order.
@@ -68,7 +71,7 @@ class FormAccessible : public QAccessibleWidget {
       : QAccessibleWidget(form, QAccessible::Window) {
     for (Control* child : window.Children()) {
       if (child->Kind() != ControlKind::Label || HiddenFromReaders(child->Kind(), false)) continue;
-      auto* label = new PaintedLabel(static_cast<const Label&>(*child), *form);
+      auto* label = new PaintedLabel(static_cast<const Label&>(*child), *form, WindowFont(window));
       labels_.push_back(QAccessible::registerAccessibleInterface(label));
     }
   }

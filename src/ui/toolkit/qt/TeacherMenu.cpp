@@ -44,10 +44,9 @@ QKeySequence KeyOf(TeacherTool tool) {
 }
 
 // The file dialog's two kinds of picture: its filter chooses the scale.
-const QString& FilterOf(int scale) {
-  static const QString twice = Text("PNG 画像・2 倍の大きさ (*.png)");
-  static const QString fourTimes = Text("PNG 画像・4 倍の大きさ (*.png)");
-  return scale == kLargePictureScale ? fourTimes : twice;
+QString FilterOf(int scale) {
+  return scale == kLargePictureScale ? Text("PNG 画像・4 倍の大きさ (*.png)")
+                                     : Text("PNG 画像・2 倍の大きさ (*.png)");
 }
 
 QString ProposedFolder() {

@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/toolkit/qt/FrameCache.h"
 
 namespace kansu {
 
@@ -77,26 +77,14 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  const QString key = QString("kansu-panel-%1-%2x%3-%4-%5-%6-%7")
-                          .arg(reinterpret_cast<quintptr>(widget))
-                          .arg(frame->rect.width())
-                          .arg(frame->rect.height())
-                          .arg(static_cast<unsigned>(frame->state))
-                          .arg(frame->palette.cacheKey())
-                          .arg(frame->lineWidth)
-                          .arg(static_cast<int>(frame->direction));
-  QPixmap panel;
-  if (!QPixmapCache::find(key, &panel)) {
-    panel = QPixmap(frame->rect.size());
-    panel.fill(Qt::transparent);
-    QStyleOptionFrame atOrigin(*frame);
-    atOrigin.rect.moveTo(0, 0);
-    QPainter onPanel(&panel);
-    QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
-    onPanel.end();
-    QPixmapCache::insert(key, panel);
+  FrameCache* cache = FrameCacheOf(widget);
+  if (!cache) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
   }
-  painter->drawPixmap(frame->rect.topLeft(), panel);
+  cache->Paint(*painter, *frame, [&](QPainter& onPanel, const QStyleOptionFrame& atOrigin) {
+    QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+  });
 }
 
 }  // namespace kansu

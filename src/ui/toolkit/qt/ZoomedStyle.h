@@ -20,8 +20,8 @@ int ZoomedPixels(int pixels, double zoom);
 // and the arrow are twice the size, as the caption beside them is. At 100 % every metric is the
 // style's own.
 //
-// It also keeps the text box's frame as a picture: the read-out is repainted at every step,
-// and Fusion's smoothed rounded frame costs more than the text in it.
+// It also lays the text box's frame from the pictures of the window's FrameCache, where the
+// text box widget has one (see FrameCache.h).
 class ZoomedStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;

@@ -7,7 +7,7 @@
 
 #include "board/DeviceScale.h"
 #include "ui/toolkit/Look.h"
-#include "ui/toolkit/PaintedControls.h"
+#include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/CanvasCopy.h"
@@ -47,6 +47,34 @@ val BrowserKeyNames() {
 
 constexpr int kBorder = PictureBox::kBorderPixels;
 constexpr PixelImage::Pixel kClear = 0;  // a pixel of a painted layer where nothing is painted
+
+// The device pixels a control of a container drawn at `scale` may change.
+PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale) {
+  return DeviceCover(LightweightBounds(control, font, scale), scale);
+}
+
+void FillLogical(PixelImage& image, int left, int top, int width, int height, Colour colour,
+                 double scale) {
+  image.FillRect(DeviceCover({left, top, left + width, top + height}, scale),
+                 PixelImage::ToPixel(colour));
+}
+
+// The board's own mark of the keyboard's place (Look.h) on an image of the rectangle
+// `width` × `height` that reaches look::kMarkReach beyond the mark: a black band along its
+// edge, a white band inside that, the rest left clear.
+void DrawFocusMark(PixelImage& image, int width, int height, double scale) {
+  const auto ring = [&](int inset, Colour colour) {
+    const int w = width - 2 * inset;
+    const int h = height - 2 * inset;
+    const int band = look::kMarkBand;
+    FillLogical(image, inset, inset, w, band, colour, scale);
+    FillLogical(image, inset, inset + h - band, w, band, colour, scale);
+    FillLogical(image, inset, inset + band, band, h - 2 * band, colour, scale);
+    FillLogical(image, inset + w - band, inset + band, band, h - 2 * band, colour, scale);
+  };
+  ring(0, look::kMarkOuter);
+  ring(look::kMarkBand, look::kMarkInner);
+}
 
 }  // namespace
 
@@ -294,7 +322,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
       const DeviceScale device{deviceScale_};
       PixelImage image(device.Extent(place.width), device.Extent(place.height), 0);
       image.FillRect(image.Bounds(), kClear);
-      DrawFocusMark(image, {deviceScale_, 0, 0}, place.width, place.height);
+      DrawFocusMark(image, place.width, place.height, deviceScale_);
       kansu_size_canvas(markCanvas, image.Width(), image.Height());
       CopyRgba(image, image.Bounds(), rgba_);
       kansu_blit(markCanvas, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
@@ -327,7 +355,7 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width,
     Follow(
         *controls[i],
         [this, &layer, i] {
-          const PixelRect now = PaintedBounds(*(*layer.controls)[i], {deviceScale_, 0, 0}, font_);
+          const PixelRect now = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
           layer.dirty = layer.dirty.United(layer.drawn[i]).United(now);
           layer.drawn[i] = now;
         },
@@ -343,7 +371,7 @@ void WebForm::SizePaintedLayer(PaintedLayer& layer) {
   layer.shown.Forget();
   layer.dirty = layer.image.Bounds();
   for (std::size_t i = 0; i < layer.controls->size(); ++i) {
-    layer.drawn[i] = PaintedBounds(*(*layer.controls)[i], {deviceScale_, 0, 0}, font_);
+    layer.drawn[i] = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
   }
 }
 
@@ -354,7 +382,7 @@ void WebForm::PresentPaintedLayer(PaintedLayer& layer) {
   // The part drawn afresh on clear pixels, then put in the layer's image.
   part_ = PixelImage(area.right - area.left, area.bottom - area.top, 0);
   part_.FillRect(part_.Bounds(), kClear);
-  DrawPaintedControls(part_, {deviceScale_, -area.left, -area.top}, *layer.controls, font_);
+  DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_);
   for (int y = area.top; y < area.bottom; ++y) {
     const PixelImage::Pixel* from = part_.Data() + static_cast<std::size_t>(y - area.top) * part_.Width();
     std::copy(from, from + part_.Width(), layer.image.MutableData() + static_cast<std::size_t>(y) * layer.image.Width() + area.left);
@@ -369,8 +397,10 @@ void WebForm::PresentPaintedLayer(PaintedLayer& layer) {
 void WebForm::DrawBorder(const Canvas& canvas) {
   const DeviceScale device{deviceScale_};
   const PixelPlace place = WholePixels(canvas.box->Look().rect);
-  PixelImage image(device.Extent(place.width), device.Extent(place.height), look::kBoxFace);
-  DrawSunkenBorder(image, {deviceScale_, 0, 0}, place.width, place.height);
+  PixelImage image(device.Extent(place.width), device.Extent(place.height), kBoxFace);
+  for (const BorderBand& band : SunkenBorder(place.width, place.height)) {
+    FillLogical(image, band.left, band.top, band.width, band.height, band.colour, deviceScale_);
+  }
   kansu_size_canvas(canvas.border, image.Width(), image.Height());
   CopyRgba(image, image.Bounds(), rgba_);
   kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
