@@ -8,6 +8,13 @@
 
 namespace kansu {
 
+// Whole pixels for a text's position, held where no integer arithmetic can overflow.
+inline int TextPixel(double coordinate) {
+  constexpr double kFar = 1 << 24;
+  if (!(coordinate == coordinate)) return static_cast<int>(kFar);  // NaN: off the image
+  return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kFar, kFar)));
+}
+
 // How a surface's logical pixels (the designed pixels every position, area and test is given
 // in) fall on its device pixels: `scale` device pixels to the logical pixel, whole or not.
 // At scale 1 every mapping is the identity, so the designed picture comes out pixel for pixel.

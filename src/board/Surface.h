@@ -4,12 +4,14 @@
 #include <memory>
 #include <string_view>
 
+#include <vector>
+
 #include "board/Colour.h"
-#include "board/DeviceScale.h"
 #include "board/DrawingHistory.h"
-#include "board/FloodFill.h"
 #include "board/Font.h"
 #include "board/PixelImage.h"
+#include "board/RedundantDrawFilter.h"
+#include "board/ScaledImage.h"
 
 namespace kansu {
 
@@ -21,10 +23,13 @@ enum class FillStyle { Solid = 0, Transparent = 1 };
 // Everything drawn is clipped to the image, whatever the coordinates.
 //
 // The image itself is held at a device scale: `Scale()` device pixels to the logical pixel
-// (the screen's pixel ratio times the window's zoom). Positions, pen widths, arcs, text and
-// fill seeds are scaled as they are drawn, so the picture is crisp at every scale; at scale 1
-// the image is the designed picture pixel for pixel. What has been drawn since the last Cls
-// is kept, so that a new scale draws it all again.
+// (the screen's pixel ratio times the window's zoom), so the picture is crisp at every scale;
+// at scale 1 the image is the designed picture pixel for pixel.
+//
+// The surface holds the pen, the colours, the font and the current position, turns each call
+// into a DrawOp and composes the parts that do the rest: the ScaledImage draws it, the
+// DrawingHistory keeps what has been drawn since the last Cls so that a new scale draws it all
+// again, and the RedundantDrawFilter leaves out a draw that would change nothing.
 class Surface {
  public:
   // Told of every change to the image, with the rectangle that changed, so that the window
@@ -34,11 +39,11 @@ class Surface {
   Surface(int width, int height, Colour backColour);
 
   // The size in logical pixels.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return image_.Width(); }
+  int Height() const { return image_.Height(); }
   // The image in device pixels.
-  const PixelImage& Image() const { return image_; }
-  double Scale() const { return device_.scale; }
+  const PixelImage& Image() const { return image_.Image(); }
+  double Scale() const { return image_.Device().scale; }
   // Draws everything since the last Cls again at `scale` (clamped to 0.5 … 4) and tells the
   // change listener that all of the image changed.
   void SetScale(double scale);
@@ -47,7 +52,7 @@ class Surface {
   // Those operations themselves, in drawing order: what a printed page draws as lines and text.
   const DrawingHistory& History() const { return history_; }
   // The colour of logical pixel (x, y) in the designed picture, or −1 outside the image.
-  long Point(int x, int y) const;
+  long Point(int x, int y) const { return image_.Point(x, y); }
 
   Colour BackColor() const { return backColour_; }
   void SetBackColor(Colour colour) { backColour_ = colour & 0xFFFFFF; }
@@ -102,34 +107,13 @@ class Surface {
   void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
  private:
-  void Changed(const PixelRect& rect);
-  // Draws the operation on the image at the current scale and keeps it for a later scale.
+  // Draws the operation unless it would change nothing, and keeps it for a later scale.
   void Draw(DrawOp op);
-  PixelRect Perform(const DrawOp& op);
-  // Notes where the picture changed (logical pixels), for AlreadyPainted.
-  void NoteChange(const PixelRect& logical);
-  // Forgets every change noted: from here on only what is drawn anew can be found painted.
-  void ForgetChanges();
-  // Whether drawing an operation would change nothing: one of the same shape and colour
-  // (`earlier`) is kept, and no pixel within their `reach` has changed since it was drawn, so
-  // all its pixels still hold that colour. The program draws much again over itself: the
-  // graph's grid and labels after every segment, the board's grid over the figure.
-  bool AlreadyPainted(const DrawingHistory::Earlier& earlier, const PixelRect& reach) const;
-  // The logical pixels an operation can paint at the current scale, on the image and on the
-  // designed picture beside it.
-  PixelRect Reach(const DrawOp& op) const;
-  static PixelRect PerformOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
-                             FloodFillScratch& scratch);
+  void Changed(const PixelRect& rect);
 
-  int width_;
-  int height_;
-  DeviceScale device_;
-  PixelImage image_;
-  // The designed picture at scale 1 beside a device image at another scale: what a fill
-  // reaches is decided on it, so that it never depends on the scale. Empty at scale 1.
-  PixelImage logical_;
-  FloodFillScratch logicalFillScratch_;
+  ScaledImage image_;
   DrawingHistory history_;
+  RedundantDrawFilter redundantDraws_;
   Colour backColour_;
   Colour foreColour_ = 0x000000;
   Colour fillColour_ = 0x000000;
@@ -137,24 +121,11 @@ class Surface {
   int drawWidth_ = 1;
   std::shared_ptr<const Font> font_;
   std::vector<std::shared_ptr<const Font>> fontsDrawnWith_;  // what the kept text needs
-  // The device pixels changed since the last Cls: all a Cls has to clear.
-  PixelRect drawnSinceCls_{};
-  PixelRect logicalDrawnSinceCls_{};  // the same on the logical picture
   double fontSize_ = 9;
   bool fontBold_ = false;
   double currentX_ = 0;
   double currentY_ = 0;
   ChangeListener listener_;
-  FloodFillScratch fillScratch_;
-  // Where the picture has changed since the last Cls or scale, and when (the drawing order of
-  // the operation that changed it), oldest first; only the latest few are kept, and a kept
-  // operation drawn before `changesKnownFrom_` is never taken as still painted.
-  struct Change {
-    std::uint64_t order;
-    PixelRect logical;
-  };
-  std::vector<Change> changes_;
-  std::uint64_t changesKnownFrom_ = 0;
 };
 
 }  // namespace kansu

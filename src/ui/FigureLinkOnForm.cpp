@@ -34,11 +34,11 @@ void Tick(CheckBox& box, bool ticked) {
 FigureLink FigureLinkOf(Form1& form) {
   FigureLink link;
   link.cells = form.State().cells;
-  link.grid = form.Check1().Ticked();
-  link.table = form.Check3().Ticked();
-  link.graph = form.Check2().Ticked();
+  link.grid = form.GridCheck().Ticked();
+  link.table = form.TableCheck().Ticked();
+  link.graph = form.GraphCheck().Ticked();
   // A pause of zero or less is no pause: a negative speed or a text with no number is 0.
-  const double speed = std::round(NumberFromText(form.Combo1().Text()));
+  const double speed = std::round(NumberFromText(form.SpeedBox().Text()));
   link.speed =
       static_cast<std::int32_t>(std::clamp(speed, 0.0, static_cast<double>(kLargestLinkSpeed)));
   return link;
@@ -51,10 +51,10 @@ void ApplyFigureLink(Form1& form, const FigureLink& link) {
     Drag(form.kokuban(), (piece.pressLeft + piece.pressRight) / 2, kPaletteBandY, CellMiddleX(cell),
          kCellMiddleY);
   }
-  Tick(form.Check1(), link.grid);
-  Tick(form.Check3(), link.table);
-  Tick(form.Check2(), link.graph);
-  if (link.speed) form.Combo1().SetText(std::to_string(*link.speed));
+  Tick(form.GridCheck(), link.grid);
+  Tick(form.TableCheck(), link.table);
+  Tick(form.GraphCheck(), link.graph);
+  if (link.speed) form.SpeedBox().SetText(std::to_string(*link.speed));
 }
 
 }  // namespace kansu

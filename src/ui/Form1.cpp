@@ -182,6 +182,23 @@ void Form1::ConnectHandlers() {
 Label& Form1::Label1() { return *Find<Label>("Label1"); }
 Label& Form1::Label2() { return *Find<Label>("Label2"); }
 
+Label& Form1::LetterA() { return Label4(Label4At::kA); }
+Label& Form1::LetterB() { return Label4(Label4At::kB); }
+Label& Form1::LetterC() { return Label4(Label4At::kC); }
+Label& Form1::LetterD() { return Label4(Label4At::kD); }
+Label& Form1::PointLabel() { return Label4(Label4At::kP); }
+Label& Form1::LengthBCLabel() { return Label4(Label4At::kLengthBC); }
+Label& Form1::LengthCDLabel() { return Label4(Label4At::kLengthCD); }
+Label& Form1::DistanceLabel() { return Label4(Label4At::kDistance); }
+LineControl& Form1::BaseLine() { return Line5(Line5At::kBaseLine); }
+LineControl& Form1::SideCD() { return Line5(Line5At::kSideCD); }
+LineControl& Form1::SideDA() { return Line5(Line5At::kSideDA); }
+LineControl& Form1::SideAB() { return Line5(Line5At::kSideAB); }
+LineControl& Form1::RedBar() { return Line5(Line5At::kRedBar); }
+LineControl& Form1::BracketTop() { return Line5(Line5At::kBracketTop); }
+LineControl& Form1::BracketMiddle() { return Line5(Line5At::kBracketMiddle); }
+LineControl& Form1::BracketBottom() { return Line5(Line5At::kBracketBottom); }
+
 ControlArray<LineControl>& Form1::LineArray(std::string_view name) {
   const std::pair<std::string_view, ControlArray<LineControl>*> arrays[] = {
       {"Line4", &Line4}, {"Line5", &Line5}, {"Line6", &Line6},

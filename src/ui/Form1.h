@@ -9,8 +9,8 @@
 #include "board/Palette.h"
 #include "model/ExerciseState.h"
 #include "ui/AnnouncementPacer.h"
-#include "ui/BoardKeys.h"
-#include "ui/SpokenState.h"
+#include "ui/BoardSpots.h"
+#include "ui/ScreenReaderTexts.h"
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/ComboBox.h"
 #include "ui/toolkit/CommandButton.h"
@@ -90,6 +90,34 @@ class Form1 {
   ControlArray<Label> Label4, Label8;
   ControlArray<LineControl> Line4, Line5, Line6, Line7, Line8, Line9;
 
+  // The board's controls by what they are; Label4At and Line5At in Form1Layout.h say which
+  // member of Label4 and Line5 each is.
+  Label& LetterA();
+  Label& LetterB();
+  Label& LetterC();
+  Label& LetterD();
+  Label& PointLabel();     // "Ｐ", under P
+  Label& LengthBCLabel();  // "１５cm"
+  Label& LengthCDLabel();  // "５cm"
+  Label& DistanceLabel();  // "χcm", under BP
+  LineControl& BaseLine();
+  LineControl& SideCD();
+  LineControl& SideDA();
+  LineControl& SideAB();
+  LineControl& RedBar();  // BP
+  LineControl& BracketTop();
+  LineControl& BracketMiddle();
+  LineControl& BracketBottom();
+  // The window's numbered boxes by what they are.
+  CheckBox& GridCheck() { return Check1(); }      // "方眼"
+  CheckBox& GraphCheck() { return Check2(); }     // "グラフ": the graph box in view
+  CheckBox& TableCheck() { return Check3(); }     // "表": the table box in view
+  CheckBox& RedBarCheck() { return Check4(); }    // on the board: the red bar BP shown
+  ComboBox& SpeedBox() { return Combo1(); }       // the automatic run's pause, ms
+  TextBox& ReadOut() { return Text1(); }          // the distance x, cm, on the board
+  Shape& RedDot() { return Shape1(); }            // on P
+  LineControl& PaletteBand() { return Line1(); }  // the dark band the palette lies on
+
   ExerciseState& State() { return state_; }
 
  private:
@@ -120,8 +148,8 @@ class Form1 {
   void AnnounceValues(std::string_view before = {});
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
-  std::int32_t SpeedPause() const;  // from the speed box, in ms
-  std::int64_t RestOfRun() const;   // ms the run still takes after its step now, at that pause
+  std::int32_t SpeedPause() const;     // from the speed box, in ms
+  std::int64_t RestOfRun() const;      // ms the run still takes after its step now, at that pause
   void SayPutBack(PieceKind carried);  // Esc: the piece went home, and where the keys are
   // The line array of that name, the palette outlines' among them.
   ControlArray<LineControl>& LineArray(std::string_view name);

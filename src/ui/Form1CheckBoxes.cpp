@@ -7,7 +7,7 @@
 namespace kansu {
 
 void Form1::Check1_Click() {
-  if (Check1().Ticked()) {
+  if (GridCheck().Ticked()) {
     DrawGrid(kokuban().Image());  // over the current image, fills included
   } else {
     DrawFigure(kokuban().Image(), state_.cells, ToInt16(state_.px), false);
@@ -16,11 +16,11 @@ void Form1::Check1_Click() {
 
 void Form1::Check2_Click() {
   // The box keeps its graph; only the window's width changes.
-  form().SetWidth(Check2().Ticked() ? kWidthWithGraph : kWidthWithoutGraph);
+  form().SetWidth(GraphCheck().Ticked() ? kWidthWithGraph : kWidthWithoutGraph);
 }
 
 void Form1::Check3_Click() {
-  if (Check3().Ticked()) {
+  if (TableCheck().Ticked()) {
     form().SetHeight(kHeightWithTable);
     ClearTable();
     PrintColumn(0);

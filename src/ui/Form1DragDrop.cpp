@@ -50,7 +50,7 @@ void Form1::kokuban_MouseMove(const MouseEvent& event) {
   PlaceOutline(LineArray(piece.lines), piece, left, top);
   ShowPieceLabels(Label8, piece, false);
   // Over the band the outline is repainted with the band at once, so it does not smear.
-  if (event.y < kRefreshBandBottom) Line1().Refresh();
+  if (event.y < kRefreshBandBottom) PaletteBand().Refresh();
 }
 
 void Form1::kokuban_MouseUp(const MouseEvent& event) {
@@ -78,7 +78,7 @@ void Form1::DropAndRedraw() {
   kokuban().Image().SetForeColor(QBColor(14));  // the outlines and the fills' border: yellow
   Command2_Click();
   DrawFigure(kokuban().Image(), state_.cells, static_cast<std::int16_t>(kStartPx),
-             Check1().Ticked());
+             GridCheck().Ticked());
   std::string cells;
   for (std::size_t i = 0; i < state_.cells.size(); ++i) {
     cells += std::string(i == 0 ? "" : "、") + SpokenPiece(state_.cells[i]);

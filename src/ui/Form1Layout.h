@@ -32,6 +32,23 @@ struct ControlRow {
   char key = 0;  // buttons: pressed by Alt and this letter wherever the focus is; 0 for none
 };
 
+// Which member of the board's arrays Label4 and Line5 is which: the layout creates them at these
+// indexes and Form1's named accessors (PointLabel(), RedBar() …) find them by the same ones.
+struct Label4At {
+  static constexpr int kA = 0, kB = 1, kC = 2, kD = 3;  // the rectangle's corners
+  static constexpr int kLengthBC = 4;                   // "１５cm" under BC
+  static constexpr int kLengthCD = 5;                   // "５cm" beside CD
+  static constexpr int kDistance = 6;                   // "χcm" under BP, once P has left B
+  static constexpr int kP = 8;                          // "Ｐ" under P; there is no member 7
+};
+struct Line5At {
+  static constexpr int kBaseLine = 0;  // from the board's left to C, through B
+  static constexpr int kSideCD = 1, kSideDA = 2, kSideAB = 3;
+  static constexpr int kRedBar = 4;  // BP while Check4 is ticked, else parked below the board
+  // The bracket beside AB, from A round to B.
+  static constexpr int kBracketTop = 5, kBracketMiddle = 6, kBracketBottom = 7;
+};
+
 // The window's outer size, in twips, with the graph box or the table box in view or not.
 inline constexpr double kWidthWithGraph = 15700;
 inline constexpr double kWidthWithoutGraph = 9700;

@@ -22,9 +22,9 @@ void Form1::Form_Load() {
   form().SetWidth(kStartWidthTwips);
   form().SetHeight(kStartHeightTwips);
   // Already unticked; setting them runs no handler.
-  Check1().SetValue(0);
-  Check2().SetValue(0);
-  Check3().SetValue(0);
+  GridCheck().SetValue(0);
+  GraphCheck().SetValue(0);
+  TableCheck().SetValue(0);
   form().SetScaleModePixels();
   gamen().SetScaleModePixels();
   kokuban().SetScaleModePixels();
@@ -36,7 +36,7 @@ void Form1::Form_Load() {
 
 void Form1::InitialScreen() {
   ExerciseState& s = state_;
-  Text1().SetText(DistanceText(kStartPx));
+  ReadOut().SetText(DistanceText(kStartPx));
   ResetExercise(s);
   kokuban().Image().Cls();
   ClearTable();
@@ -48,37 +48,37 @@ void Form1::InitialScreen() {
     control.SetLeft(left);
     control.SetTop(top);
   };
-  place(Label4(0), s.ax - 8, s.ay - 35);               // A
-  place(Label4(1), s.bx + 4, s.by);                    // B
-  place(Label4(2), s.cx - 8, s.cy);                    // C
-  place(Label4(3), s.dx - 8, s.dy - 35);               // Ｄ
-  place(Label4(4), (s.bx + s.cx) / 2 - 20, s.by + 5);  // １５cm, under BC
-  place(Label4(5), s.cx - 47, s.ay + 20);              // ５cm, beside CD
-  const TrackPlacement marks = TrackLayout(s.px);      // P is on B
-  place(Label4(8), marks.pLetterLeft, s.by);           // Ｐ
-  place(Shape1(), marks.redDotLeft, s.by - kRedDotAboveBase);
+  place(LetterA(), s.ax - 8, s.ay - 35);
+  place(LetterB(), s.bx + 4, s.by);
+  place(LetterC(), s.cx - 8, s.cy);
+  place(LetterD(), s.dx - 8, s.dy - 35);
+  place(LengthBCLabel(), (s.bx + s.cx) / 2 - 20, s.by + 5);  // under BC
+  place(LengthCDLabel(), s.cx - 47, s.ay + 20);              // beside CD
+  const TrackPlacement marks = TrackLayout(s.px);            // P is on B
+  place(PointLabel(), marks.pLetterLeft, s.by);
+  place(RedDot(), marks.redDotLeft, s.by - kRedDotAboveBase);
 
   // The base line, the rectangle's sides, the red bar parked below the board, the bracket
   // beside AB.
-  Line5(0).SetEnds(kBaseLineLeft, s.py, s.cx, s.cy);
-  Line5(1).SetEnds(s.cx, s.cy, s.dx, s.dy);
-  Line5(2).SetEnds(s.dx, s.dy, s.ax, s.ay);
-  Line5(3).SetEnds(s.ax, s.ay, s.bx, s.by);
+  BaseLine().SetEnds(kBaseLineLeft, s.py, s.cx, s.cy);
+  SideCD().SetEnds(s.cx, s.cy, s.dx, s.dy);
+  SideDA().SetEnds(s.dx, s.dy, s.ax, s.ay);
+  SideAB().SetEnds(s.ax, s.ay, s.bx, s.by);
   const LinePlacement parked = marks.redBarParked;
-  Line5(4).SetEnds(parked.x1, parked.y1, parked.x2, parked.y2);
-  Line5(5).SetEnds(s.ax, s.ay, s.ax - 20, s.ay + 15);
-  Line5(6).SetEnds(s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
-  Line5(7).SetEnds(s.bx - 20, s.by - 15, s.bx, s.by);
+  RedBar().SetEnds(parked.x1, parked.y1, parked.x2, parked.y2);
+  BracketTop().SetEnds(s.ax, s.ay, s.ax - 20, s.ay + 15);
+  BracketMiddle().SetEnds(s.ax - 20, s.ay + 15, s.bx - 20, s.by - 15);
+  BracketBottom().SetEnds(s.bx - 20, s.by - 15, s.bx, s.by);
 
   // "χcm" waits hidden at B, in its lower place, until P first leaves.
-  place(Label4(6), s.bx, marks.distanceLabelTop);
-  Label4(6).SetVisible(false);
+  place(DistanceLabel(), s.bx, marks.distanceLabelTop);
+  DistanceLabel().SetVisible(false);
   PutPaletteHome();
   keysCarry_ = false;
   ShowKeysSpot();
   tomeru().SetEnabled(false);
-  PlotGraphSegment(gamen().Image(), s, Text1().Text(), 0);
-  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+  PlotGraphSegment(gamen().Image(), s, ReadOut().Text(), 0);
+  if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
   Describe();
 }
 

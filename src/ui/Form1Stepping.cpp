@@ -14,26 +14,26 @@ namespace kansu {
 
 void Form1::ShowPAt(double px) {
   const TrackPlacement marks = TrackLayout(px);
-  Label4(8).SetLeft(marks.pLetterLeft);
-  Shape1().SetLeft(marks.redDotLeft);
-  Text1().SetText(DistanceText(px));
+  PointLabel().SetLeft(marks.pLetterLeft);
+  RedDot().SetLeft(marks.redDotLeft);
+  ReadOut().SetText(DistanceText(px));
 }
 
 void Form1::DrawBoard() {
-  DrawFigure(kokuban().Image(), state_.cells, ToInt16(std::floor(state_.px)), Check1().Ticked());
+  DrawFigure(kokuban().Image(), state_.cells, ToInt16(std::floor(state_.px)), GridCheck().Ticked());
 }
 
 void Form1::PlaceRedBar() {
-  if (Check4().Ticked()) {
+  if (RedBarCheck().Ticked()) {
     const LinePlacement bar = TrackLayout(state_.px).redBarShown;
-    Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
+    RedBar().SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
   }
 }
 
 void Form1::PlaceDistanceLabel() {
   const TrackPlacement marks = TrackLayout(state_.px);
-  Label4(6).SetLeft(marks.distanceLabelLeft);
-  Label4(6).SetTop(marks.distanceLabelTop);
+  DistanceLabel().SetLeft(marks.distanceLabelLeft);
+  DistanceLabel().SetTop(marks.distanceLabelTop);
 }
 
 void Form1::susumu_Click() {
@@ -41,24 +41,24 @@ void Form1::susumu_Click() {
   // P is about to leave its start: the table is built from the cells as they are now, and
   // the table shows the x = 0 column before the first step.
   if (atStart) BuildAreaTable(state_);
-  if (Check3().Ticked() && atStart) PrintColumn(0);
+  if (TableCheck().Ticked() && atStart) PrintColumn(0);
   if (!StepOut(state_)) return;
 
   ShowPAt(state_.px);
   DrawBoard();
   PlaceRedBar();
   PlaceDistanceLabel();
-  Label4(6).SetVisible(true);
-  if (Check1().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
+  DistanceLabel().SetVisible(true);
+  if (GridCheck().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
   // The graph uses the entry before the table cuts it to one decimal.
-  if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
-  if (Check3().Ticked()) PrintColumn(0);
+  if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0);
+  if (TableCheck().Ticked()) PrintColumn(0);
   AnnounceValues();
 }
 
 void Form1::modoru_Click() {
   // The column of the distance being left turns pale; the read-out still shows it.
-  if (Check3().Ticked() && state_.px != kStartPx) {
+  if (TableCheck().Ticked() && state_.px != kStartPx) {
     PrintColumn(1);
   }
   if (!StepBack(state_)) return;
@@ -67,9 +67,9 @@ void Form1::modoru_Click() {
   DrawBoard();
   PlaceRedBar();
   PlaceDistanceLabel();
-  Label4(6).SetVisible(state_.px < kStartPx);
-  if (Check1().Ticked()) DrawGrid(kokuban().Image());
-  if (Check2().Ticked()) PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 1);
+  DistanceLabel().SetVisible(state_.px < kStartPx);
+  if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
+  if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 1);
 }
 
 void Form1::Command2_Click() {
@@ -83,15 +83,15 @@ void Form1::Command2_Click() {
   // A run that is going on keeps its "ストップ": it goes on from P's start and must stay
   // stoppable.
   if (!runInProgress_) tomeru().SetEnabled(false);
-  Label4(6).SetVisible(false);
-  PlotGraphSegment(gamen().Image(), state_, Text1().Text(), 0);
-  if (Check1().Ticked()) DrawGrid(kokuban().Image());
+  DistanceLabel().SetVisible(false);
+  PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0);
+  if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
 }
 
 void Form1::Check4_Click() {
   const TrackPlacement marks = TrackLayout(state_.px);
-  const LinePlacement bar = Check4().Ticked() ? marks.redBarShown : marks.redBarParked;
-  Line5(4).SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
+  const LinePlacement bar = RedBarCheck().Ticked() ? marks.redBarShown : marks.redBarParked;
+  RedBar().SetEnds(bar.x1, bar.y1, bar.x2, bar.y2);
 }
 
 }  // namespace kansu

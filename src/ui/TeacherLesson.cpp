@@ -3,7 +3,7 @@
 namespace kansu {
 
 WorksheetLesson WorksheetLessonOf(Form1& form) {
-  return {form.State().cells, form.State().arcArea, form.Check1().Ticked(),
+  return {form.State().cells, form.State().arcArea, form.GridCheck().Ticked(),
           form.gamen().Image().FontSize()};
 }
 

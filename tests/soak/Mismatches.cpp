@@ -46,12 +46,12 @@ void CheckP(Form1& form, const ExpectedWindow& expected, Lines& out) {
 void CheckMarks(Form1& form, const ExpectedWindow& expected, Lines& out) {
   const double px = form.State().px;
   const ExpectedWindow::Marks marks = expected.MarksNow();
-  if (form.Label4(8).Left() != marks.pLetterLeft || form.Shape1().Left() != marks.redDotLeft) {
-    out.push_back("\"Ｐ\" at " + Number(form.Label4(8).Left()) + " and the red dot at " +
-                  Number(form.Shape1().Left()) + " for px = " + Number(px) + ", not " +
+  if (form.PointLabel().Left() != marks.pLetterLeft || form.RedDot().Left() != marks.redDotLeft) {
+    out.push_back("\"Ｐ\" at " + Number(form.PointLabel().Left()) + " and the red dot at " +
+                  Number(form.RedDot().Left()) + " for px = " + Number(px) + ", not " +
                   Number(marks.pLetterLeft) + " and " + Number(marks.redDotLeft));
   }
-  const Label& distance = form.Label4(6);
+  const Label& distance = form.DistanceLabel();
   if (distance.Visible() != marks.distanceShown) {
     out.push_back(std::string("the \"χcm\" label ") + (distance.Visible() ? "shown" : "hidden") +
                   " for px = " + Number(px));
@@ -61,7 +61,7 @@ void CheckMarks(Form1& form, const ExpectedWindow& expected, Lines& out) {
                   Number(distance.Top()) + " for px = " + Number(px) + ", not " +
                   Number(marks.distanceLeft) + ", " + Number(marks.distanceTop));
   }
-  const LineControl& bar = form.Line5(4);
+  const LineControl& bar = form.RedBar();
   if (expected.BarShown()) {
     if (bar.X1() != 310 || bar.Y1() != 270 || bar.X2() != px || bar.Y2() != 270) {
       out.push_back("the red bar from " + Number(bar.X1()) + "," + Number(bar.Y1()) + " to " +

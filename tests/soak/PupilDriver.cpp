@@ -256,15 +256,15 @@ PupilDriver::Snapshot PupilDriver::Take() {
   add("run in progress", form_.RunInProgress());
   add("window width", form_.form().Width());
   add("window height", form_.form().Height());
-  add("Label4(8) left", form_.Label4(8).Left());
-  add("Label4(6) left", form_.Label4(6).Left());
-  add("Label4(6) top", form_.Label4(6).Top());
-  add("Label4(6) shown", form_.Label4(6).Visible());
-  add("Shape1 left", form_.Shape1().Left());
-  add("Line5(4) X1", form_.Line5(4).X1());
-  add("Line5(4) Y1", form_.Line5(4).Y1());
-  add("Line5(4) X2", form_.Line5(4).X2());
-  add("Line5(4) Y2", form_.Line5(4).Y2());
+  add("PointLabel left", form_.PointLabel().Left());
+  add("DistanceLabel left", form_.DistanceLabel().Left());
+  add("DistanceLabel top", form_.DistanceLabel().Top());
+  add("DistanceLabel shown", form_.DistanceLabel().Visible());
+  add("RedDot left", form_.RedDot().Left());
+  add("RedBar X1", form_.RedBar().X1());
+  add("RedBar Y1", form_.RedBar().Y1());
+  add("RedBar X2", form_.RedBar().X2());
+  add("RedBar Y2", form_.RedBar().Y2());
   for (const char* name : kButtons)
     add(std::string(name) + " enabled", ButtonNamed(form_, name).Enabled());
   for (int i = 1; i <= 4; ++i) {

@@ -41,7 +41,7 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 
 Outcome OutcomeOf(RunningForm& running) {
   Form1& form = running.Form();
-  const LineControl& bar = form.Line5(4);
+  const LineControl& bar = form.RedBar();
   return {running.KeptImages(),
           running.View().Widget().size(),
           {form.Check1().Ticked(), form.Check2().Ticked(), form.Check3().Ticked(),

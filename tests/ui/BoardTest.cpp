@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <iterator>
@@ -44,6 +45,46 @@ TEST(Board, ShowsEachBoxAsTheProgramDrawsIt) {
   }
 }
 
+// What the board repaints when a line moves: where it was and where it goes, not the
+// rectangle spanning both (a dragged outline would otherwise repaint the board between).
+class PaintedRegions : public QObject {
+ public:
+  explicit PaintedRegions(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintedRegions() override { widget_->removeEventFilter(this); }
+  QRegion all;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint) {
+      all += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+TEST(Board, AMovedLineRepaintsWhereItWasAndWhereItIsOnly) {
+  RunningForm running;
+  Form1& form = running.Form();
+  QWidget* board = running.WidgetOf(form.kokuban());
+  PaintedRegions painted(board);
+  form.Line6(0).SetEnds(30, 330, 60, 330);
+  ASSERT_TRUE(test::WaitFor("repainted", [&] {
+    return painted.all.contains(QPoint(45, 330) + QPoint(2, 2)) &&
+           running.ShownDiffersFromDrawing(form.kokuban()) == 0;
+  }, std::chrono::seconds(10)));
+  painted.all = QRegion();
+  form.Line6(0).SetEnds(250, 200, 280, 200);
+  ASSERT_TRUE(test::WaitFor("repainted", [&] { return !painted.all.isEmpty(); },
+                            std::chrono::seconds(10)));
+  const QPoint corner(PictureBox::kBorderPixels, PictureBox::kBorderPixels);
+  EXPECT_TRUE(painted.all.contains(corner + QPoint(45, 330)));   // where it was
+  EXPECT_TRUE(painted.all.contains(corner + QPoint(265, 200)));  // where it is
+  EXPECT_FALSE(painted.all.contains(corner + QPoint(150, 265)));  // between the two
+}
+
 TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
   RunningForm running;
   Form1& form = running.Form();
@@ -76,14 +117,14 @@ TEST(Board, ShowsItsImageUnderItsLabelsLinesShapeAndWindowedControls) {
   EXPECT_EQ(running.BoardPixel(545, 10), kYellow);
 
   // The red dot lies over the base line.
-  form.Line5(0).SetEnds(20, 270, 580, 270);
+  form.BaseLine().SetEnds(20, 270, 580, 270);
   EXPECT_EQ(running.BoardPixel(200, 270), kWhite);
-  form.Shape1().SetLeft(306);
-  form.Shape1().SetTop(266);
+  form.RedDot().SetLeft(306);
+  form.RedDot().SetTop(266);
   EXPECT_EQ(running.BoardPixel(311, 270), kRed);
 
   // Text1 lies above the board's image and its lines: the red bar passes under it.
-  form.Line5(4).SetEnds(20, 370, 580, 370);
+  form.RedBar().SetEnds(20, 370, 580, 370);
   EXPECT_EQ(running.BoardPixel(200, 370), kRed);
   EXPECT_NE(running.BoardPixel(296, 370), kRed);
 }

@@ -29,29 +29,29 @@ TEST(Start, TheInitialScreen) {
   const struct {
     Label* label;
     double left, top;
-  } letters[] = {{&form.Label4(0), 302, 145}, {&form.Label4(1), 314, 270},
-                 {&form.Label4(2), 572, 270}, {&form.Label4(3), 572, 145},
-                 {&form.Label4(4), 425, 275}, {&form.Label4(5), 533, 200},
-                 {&form.Label4(8), 292, 270}};
+  } letters[] = {{&form.LetterA(), 302, 145},       {&form.LetterB(), 314, 270},
+                 {&form.LetterC(), 572, 270},       {&form.LetterD(), 572, 145},
+                 {&form.LengthBCLabel(), 425, 275}, {&form.LengthCDLabel(), 533, 200},
+                 {&form.PointLabel(), 292, 270}};
   for (const auto& letter : letters) {
     EXPECT_EQ(letter.label->Left(), letter.left) << letter.label->Caption();
     EXPECT_EQ(letter.label->Top(), letter.top) << letter.label->Caption();
   }
-  EXPECT_EQ(form.Shape1().Left(), 306);
-  EXPECT_EQ(form.Shape1().Top(), 266);
+  EXPECT_EQ(form.RedDot().Left(), 306);
+  EXPECT_EQ(form.RedDot().Top(), 266);
   // The red bar is parked out of sight although Check4 is ticked.
   EXPECT_EQ(form.Check4().Value(), 1);
-  EXPECT_EQ(form.Line5(4).Y1(), 800);
-  EXPECT_EQ(form.Line5(4).Y2(), 800);
-  EXPECT_FALSE(form.Label4(6).Visible());
+  EXPECT_EQ(form.RedBar().Y1(), 800);
+  EXPECT_EQ(form.RedBar().Y2(), 800);
+  EXPECT_FALSE(form.DistanceLabel().Visible());
   EXPECT_FALSE(form.tomeru().Enabled());
   EXPECT_TRUE(form.susumu().Enabled());
   // The base line, the rectangle and the bracket beside AB.
-  EXPECT_EQ(form.Line5(0).X1(), 20);
-  EXPECT_EQ(form.Line5(0).X2(), 580);
-  EXPECT_EQ(form.Line5(2).Y1(), 180);
-  EXPECT_EQ(form.Line5(6).X1(), 290);
-  EXPECT_EQ(form.Line5(6).Y2(), 255);
+  EXPECT_EQ(form.BaseLine().X1(), 20);
+  EXPECT_EQ(form.BaseLine().X2(), 580);
+  EXPECT_EQ(form.SideDA().Y1(), 180);
+  EXPECT_EQ(form.BracketMiddle().X1(), 290);
+  EXPECT_EQ(form.BracketMiddle().Y2(), 255);
   // The palette at home with its labels, the board's image empty.
   EXPECT_EQ(form.Line6(0).X1(), 500);
   EXPECT_EQ(form.Line9(0).Y1(), 100);
@@ -69,8 +69,8 @@ TEST(Stepping, ThirtyStepsReachTheEndAndTheThirtyFirstChangesNothing) {
   for (int k = 1; k <= 30; ++k) running.Click(form.susumu());
   EXPECT_EQ(form.Text1().Text(), " 15.0");
   EXPECT_EQ(form.State().px, 40);
-  EXPECT_EQ(form.Label4(6).Left(), 153);
-  EXPECT_EQ(form.Label4(6).Top(), 270);
+  EXPECT_EQ(form.DistanceLabel().Left(), 153);
+  EXPECT_EQ(form.DistanceLabel().Top(), 270);
   const auto before = running.KeptImages();
   running.Click(form.susumu());
   EXPECT_EQ(form.State().px, 40);
@@ -95,15 +95,15 @@ TEST(Stepping, TheMarksFollowP) {
   for (const auto& row : rows) {
     for (; done < row.steps; ++done) running.Click(form.susumu());
     EXPECT_EQ(form.Text1().Text(), row.readOut);
-    EXPECT_EQ(form.Label4(8).Left(), row.pLeft) << row.readOut;
-    EXPECT_EQ(form.Shape1().Left(), row.dotLeft) << row.readOut;
-    EXPECT_EQ(form.Label4(6).Left(), row.labelLeft) << row.readOut;
-    EXPECT_EQ(form.Label4(6).Top(), row.labelTop) << row.readOut;
-    EXPECT_TRUE(form.Label4(6).Visible());
+    EXPECT_EQ(form.PointLabel().Left(), row.pLeft) << row.readOut;
+    EXPECT_EQ(form.RedDot().Left(), row.dotLeft) << row.readOut;
+    EXPECT_EQ(form.DistanceLabel().Left(), row.labelLeft) << row.readOut;
+    EXPECT_EQ(form.DistanceLabel().Top(), row.labelTop) << row.readOut;
+    EXPECT_TRUE(form.DistanceLabel().Visible());
     // The red bar lies on the base line from B to P.
-    EXPECT_EQ(form.Line5(4).X1(), 310);
-    EXPECT_EQ(form.Line5(4).X2(), form.State().px);
-    EXPECT_EQ(form.Line5(4).Y1(), 270);
+    EXPECT_EQ(form.RedBar().X1(), 310);
+    EXPECT_EQ(form.RedBar().X2(), form.State().px);
+    EXPECT_EQ(form.RedBar().Y1(), 270);
   }
 }
 
@@ -125,7 +125,7 @@ TEST(Stepping, BackFromOneStepOutIsTheStartAgain) {
   running.Click(form.susumu());
   running.Click(form.modoru());
   EXPECT_EQ(form.Text1().Text(), " 0.0");
-  EXPECT_FALSE(form.Label4(6).Visible());
+  EXPECT_FALSE(form.DistanceLabel().Visible());
   const Surface& board = form.kokuban().Image();
   EXPECT_GT(PixelsOf(board, kGrey), 7000);
   EXPECT_EQ(PixelsOf(board, kWhite), 0);
@@ -145,8 +145,8 @@ TEST(Stepping, FirstStartAgainFromTheEndKeepsThePiecesGrey) {
   EXPECT_EQ(form.State().cells[2], PieceKind::Square);
   EXPECT_EQ(PixelsOf(form.kokuban().Image(), kWhite), 0);
   EXPECT_GT(PixelsOf(form.kokuban().Image(), kGrey), 15000);
-  EXPECT_EQ(form.Label4(8).Left(), 292);
-  EXPECT_FALSE(form.Label4(6).Visible());
+  EXPECT_EQ(form.PointLabel().Left(), 292);
+  EXPECT_FALSE(form.DistanceLabel().Visible());
   EXPECT_FALSE(form.tomeru().Enabled());
   // The table holds only the x = 0 column, the graph only its squared paper.
   const Surface& table = form.hyo().Image();
@@ -202,16 +202,16 @@ TEST(Stepping, Check4ParksAndRestoresTheRedBar) {
   Form1& form = running.Form();
   running.Click(form.susumu());
   running.Click(form.susumu());
-  EXPECT_EQ(form.Line5(4).Y1(), 270);
+  EXPECT_EQ(form.RedBar().Y1(), 270);
   running.Toggle(form.Check4());
   EXPECT_EQ(form.Check4().Value(), 0);
-  EXPECT_EQ(form.Line5(4).Y1(), 800);
-  EXPECT_EQ(form.Line5(4).X2(), 292);
+  EXPECT_EQ(form.RedBar().Y1(), 800);
+  EXPECT_EQ(form.RedBar().X2(), 292);
   running.Click(form.susumu());  // unticked: the bar stays parked
-  EXPECT_EQ(form.Line5(4).Y1(), 800);
+  EXPECT_EQ(form.RedBar().Y1(), 800);
   running.Toggle(form.Check4());
-  EXPECT_EQ(form.Line5(4).Y1(), 270);
-  EXPECT_EQ(form.Line5(4).X2(), 283);
+  EXPECT_EQ(form.RedBar().Y1(), 270);
+  EXPECT_EQ(form.RedBar().X2(), 283);
   EXPECT_EQ(running.BoardPixel(300, 270), qRgb(0xFF, 0, 0));
 }
 

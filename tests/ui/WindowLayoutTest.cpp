@@ -6,11 +6,14 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "RunningForm.h"
 #include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/qt/Lightweights.h"
+#include "ui/toolkit/qt/PictureBoxWidget.h"
 
 namespace kansu {
 namespace {
@@ -188,9 +191,32 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
       {&form.Label8(5), {459, 72, 0, 0}}, {&form.Label8(0), {240, 88, 0, 0}},
       {&form.Label8(7), {568, 48, 0, 0}}, {&form.Label4(8), {292, 270, 0, 0}},
   };
+  running.Grab();
   for (const auto& row : rows) {
-    ExpectPlace(LabelRect(*row.label, WindowFont(form.form())), row.place, row.label->Name());
+    const QRect place = LabelRect(*row.label, WindowFont(form.form()));
+    ExpectPlace(place, row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
+    // Shown there in the program's own text, in its colours: the fore colour inked, the back
+    // colour around the letters unless the label is transparent.
+    const auto& children = form.kokuban().Children();
+    const bool onBoard = std::find(children.begin(), children.end(), row.label) != children.end();
+    const PixelImage& shown =
+        onBoard ? static_cast<PictureBoxWidget*>(running.WidgetOf(form.kokuban()))->Shown()
+                : running.View().Widget().Shown();
+    const QPoint corner = onBoard ? QPoint(PictureBox::kBorderPixels, PictureBox::kBorderPixels)
+                                  : QPoint(0, 0);
+    int fore = 0, back = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        const Colour colour = PixelImage::ToColour(shown.At(x + corner.x(), y + corner.y()));
+        fore += colour == row.label->Look().foreColour;
+        back += colour == row.label->Look().backColour;
+      }
+    }
+    EXPECT_GT(fore, 10) << row.label->Name();
+    if (!row.label->Look().transparent) {
+      EXPECT_GT(back, fore) << row.label->Name();
+    }
   }
   // AutoSize: as wide as the caption in its font.
   const QRect p = LabelRect(form.Label4(8), WindowFont(form.form()));
@@ -200,6 +226,46 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
   EXPECT_FALSE(form.Line4.Has(0));
   EXPECT_EQ(form.Line9.Count(), 12);
   EXPECT_EQ(form.AllControls().size(), 74u);
+}
+
+// The handlers' names for the board's letters and lines and the window's numbered boxes stand
+// for the controls they say.
+TEST(Window, NamedControlsAreTheOnesTheirNamesSay) {
+  RunningForm running;
+  Form1& form = running.Form();
+  const struct {
+    Label* label;
+    std::string caption;
+  } labels[] = {
+      {&form.LetterA(), "A"},          {&form.LetterB(), "B"},
+      {&form.LetterC(), "C"},          {&form.LetterD(), "Ｄ"},
+      {&form.PointLabel(), "Ｐ"},      {&form.LengthBCLabel(), "１５cm"},
+      {&form.LengthCDLabel(), "５cm"}, {&form.DistanceLabel(), "χcm"},
+  };
+  for (const auto& row : labels) {
+    EXPECT_EQ(row.label->Name(), "Label4") << row.caption;
+    EXPECT_EQ(row.label->Caption(), row.caption);
+  }
+  LineControl* const lines[] = {&form.BaseLine(),      &form.SideCD(),       &form.SideDA(),
+                                &form.SideAB(),        &form.RedBar(),       &form.BracketTop(),
+                                &form.BracketMiddle(), &form.BracketBottom()};
+  for (LineControl* line : lines) {
+    EXPECT_EQ(line->Name(), "Line5");
+    // Each name is a control of its own.
+    EXPECT_EQ(std::count(std::begin(lines), std::end(lines), line), 1) << line->Index();
+    const bool red = line == &form.RedBar();
+    EXPECT_EQ(line->Look().colour, red ? 0x0000FFu : 0xFFFFFFu) << line->Index();
+    EXPECT_EQ(line->Look().width, red ? 5 : 3) << line->Index();
+  }
+  const struct {
+    Control* control;
+    std::string name;
+  } boxes[] = {{&form.GridCheck(), "Check1"},  {&form.GraphCheck(), "Check2"},
+               {&form.TableCheck(), "Check3"}, {&form.RedBarCheck(), "Check4"},
+               {&form.SpeedBox(), "Combo1"},   {&form.ReadOut(), "Text1"}};
+  for (const auto& row : boxes) EXPECT_EQ(row.control->Name(), row.name);
+  EXPECT_EQ(&form.RedDot(), &form.Shape1());
+  EXPECT_EQ(&form.PaletteBand(), &form.Line1());
 }
 
 }  // namespace

@@ -55,9 +55,11 @@ def main():
     assert '  /*LOOK*/\n' in shell
     shell = shell.replace('  /*LOOK*/\n', read(inputs['look']))
     loader = read(os.path.join(source, 'loader.js'))
-    # The teacher's tools (menu, keys, clipboard, worksheet) go with the loader, in the page.
-    loader += '\n' + read(os.path.join(source, 'teacher-tools.js'))
-    program = read(inputs['program'])
+    # The teacher's tools (menu, keys, clipboard, worksheet) go with the program: in the site
+    # they are then in a file named by its content, which the page fetches once and hands to
+    # the worker's cache, not in index.html, which a first visit downloads twice (the page's
+    # address and the worker's copy of it).
+    program = read(inputs['program']) + '\n' + read(os.path.join(source, 'teacher-tools.js'))
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')
     notice = read(os.path.join(source, 'FONT-NOTICE.txt'))

@@ -28,7 +28,7 @@ EM_JS(void, kansu_show_start_failed, (), {
 int main() {
   // The start in short tasks, the browser free to paint and to take input between them:
   // after the runtime's own start, the font read, the window's controls, their elements (in
-  // groups), the picture boxes at the page's scale and the initial screen, each canvas shown.
+  // groups), the picture boxes at the page's scale, the initial screen, each canvas shown.
   kansu_yield();
   std::string error;
   kansu::FontBytes bytes;
@@ -62,6 +62,7 @@ int main() {
               return kansu::MakeWorksheet(kansu::WorksheetLessonOf(form), kind, font);
             },
     });
+    kansu_yield();
     form.Form_Load();
     // A prepared figure in the address opens as if the pupil had composed it; one that cannot
     // be read leaves the start screen and says so.

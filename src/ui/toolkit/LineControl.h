@@ -34,12 +34,15 @@ class LineControl : public Control {
   void SetY1(double value) { SetLive(y1_, value); }
   void SetX2(double value) { SetLive(x2_, value); }
   void SetY2(double value) { SetLive(y2_, value); }
-  // Both ends: X1, Y1, X2 and Y2 in that order.
+  // Both ends at once: the platform is told once, so that a moved line is repainted where it
+  // was and where it is, never along the lines between its half-moved ends.
   void SetEnds(double x1, double y1, double x2, double y2) {
-    SetX1(x1);
-    SetY1(y1);
-    SetX2(x2);
-    SetY2(y2);
+    if (x1_ == x1 && y1_ == y1 && x2_ == x2 && y2_ == y2) return;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    Changed();
   }
 
   // Repaints the line now, not when events are next processed.

@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <vector>
 
+#include "ui/toolkit/AccessibleNames.h"
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/CommandButton.h"
 #include "ui/toolkit/Label.h"
 #include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/PictureBox.h"
-#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/qt/FormWidget.h"
 #include "ui/toolkit/qt/Lightweights.h"
 #include "ui/toolkit/qt/PictureBoxWidget.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ui/toolkit/AccessibleNames.h"
 #include "ui/toolkit/Look.h"
 #include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Pixels.h"
-#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/qt/FocusRing.h"
 #include "ui/toolkit/qt/QtLook.h"
 #include "ui/toolkit/qt/ZoomedStyle.h"

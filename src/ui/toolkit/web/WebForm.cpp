@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "board/DeviceScale.h"
+#include "ui/toolkit/AccessibleNames.h"
 #include "ui/toolkit/Look.h"
 #include "ui/toolkit/PaintedParts.h"
 #include "ui/toolkit/Pixels.h"
-#include "ui/toolkit/Spoken.h"
 #include "ui/toolkit/web/CanvasCopy.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"

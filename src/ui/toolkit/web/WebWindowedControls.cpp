@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/toolkit/Pixels.h"
-#include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/AccessibleNames.h"
 #include "ui/toolkit/web/PageScript.h"
 
 namespace kansu {

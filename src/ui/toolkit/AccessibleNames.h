@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+// The names screen readers give the controls, and the keys' names as people read them.
 namespace kansu {
 
 // What a screen reader says for a caption: the caption without the blanks that space its

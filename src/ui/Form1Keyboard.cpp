@@ -1,7 +1,7 @@
 // Composing the figure from the keyboard, and a drag the platform gave up. The keys stand in for
 // the pointer: every pick, carry and drop is a press, move or release delivered to the board's own
 // mouse handlers, so a key does exactly what the same drag does.
-#include "ui/BoardKeys.h"
+#include "ui/BoardSpots.h"
 #include "ui/Form1.h"
 
 namespace kansu {

@@ -1,4 +1,4 @@
-#include "ui/BoardKeys.h"
+#include "ui/BoardSpots.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/Spoken.h"
+#include "ui/toolkit/AccessibleNames.h"
 
 #include "ui/toolkit/CheckBox.h"
 #include "ui/toolkit/CommandButton.h"

@@ -1,4 +1,4 @@
-#include "ui/SpokenState.h"
+#include "ui/ScreenReaderTexts.h"
 
 #include "board/Palette.h"
 #include "model/NumberText.h"

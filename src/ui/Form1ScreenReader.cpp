@@ -7,7 +7,7 @@
 #include "model/BoardGeometry.h"
 #include "model/NumberText.h"
 #include "ui/Form1.h"
-#include "ui/SpokenState.h"
+#include "ui/ScreenReaderTexts.h"
 
 namespace kansu {
 
@@ -20,9 +20,9 @@ double Form1::AreaNow() const {
 }
 
 void Form1::PrintColumn(std::int16_t mode) {
-  PrintTableEntry(hyo().Image(), state_, Text1().Text(), mode);
+  PrintTableEntry(hyo().Image(), state_, ReadOut().Text(), mode);
   // The same test as the table's own: only whole distances within the table have a column.
-  const double x = NumberFromText(Text1().Text());
+  const double x = NumberFromText(ReadOut().Text());
   const std::optional<int> index = AreaIndexOf(x);
   if (std::floor(x) != x || !index) return;
   tableColumns_[static_cast<int>(x)] = {state_.area[*index].Cm2(), mode != 0};
@@ -52,7 +52,7 @@ void Form1::AnnounceValues(std::string_view before) {
   } else {
     pacer_.Announced();
   }
-  form().Announce(Text1(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()));
+  form().Announce(ReadOut(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()));
 }
 
 }  // namespace kansu

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/PieceKind.h"
-#include "ui/BoardKeys.h"
+#include "ui/BoardSpots.h"
 
 namespace kansu {
 
