@@ -71,7 +71,7 @@ async function open(options = {}) {
           for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) | 0;
           return hash;
         };
-        const lines = [...document.querySelectorAll('line')].map((l) => l.getAttribute('x1') + ',' + l.getAttribute('y1')).join(' ');
+        const lines = [...document.querySelectorAll('#form .line')].map((l) => l.getAttribute('x1') + ',' + l.getAttribute('y1')).join(' ');
         return { text: document.querySelector('[data-name="Text1"]').value, board: pixels('kokuban'),
                  table: pixels('hyo'), graph: pixels('gamen'), lines };
       });

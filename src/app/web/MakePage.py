@@ -50,7 +50,10 @@ def main():
     inputs = json.loads(read(args.inputs))
     source = inputs['source']
 
+    # The look the toolkit writes (Look.h, through LookSheet) goes into the page's style sheet.
     shell = read(os.path.join(source, 'shell.html'))
+    assert '  /*LOOK*/\n' in shell
+    shell = shell.replace('  /*LOOK*/\n', read(inputs['look']))
     loader = read(os.path.join(source, 'loader.js'))
     # The teacher's tools (menu, keys, clipboard, worksheet) go with the program: in the site
     # they are then in a file named by its content, which the page fetches once and hands to

@@ -46,7 +46,7 @@ int main() {
   {
     kansu::Form1 form(loop, font);
     kansu_yield();
-    kansu::WebForm page(form.form(), form.AllControls(), loop, kansu_yield);
+    kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
     kansu_yield();
     page.FollowDeviceScale();
     kansu::WebTeacherTools tools({

@@ -18,7 +18,7 @@
     #teacher-menu[hidden] { display: none; }
     #teacher-menu [role="menuitem"] { display: flex; justify-content: space-between; gap: 2em;
       padding: 6px 16px; cursor: default; white-space: nowrap; outline: none; }
-    #teacher-menu [role="menuitem"]:focus { background: #0000c0; color: white; }
+    #teacher-menu [role="menuitem"]:focus { background: var(--focus-ring); color: white; }
     #teacher-menu .key { color: #505050; }
     #teacher-menu [role="menuitem"]:focus .key { color: #e0e0ff; }
     #teacher-said { position: fixed; z-index: 30; left: 50%; bottom: 16px;

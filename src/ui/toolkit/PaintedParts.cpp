@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kBorder = PictureBox::kBorderPixels;
 // The sunken border: dark above and left, light below and right, two pixels deep.
-constexpr Colour kBorderOuterDark = 0x808080;
-constexpr Colour kBorderInnerDark = 0x404040;
-constexpr Colour kBorderLight = 0xC0C0C0;
+constexpr Colour kBorderOuterDark = look::kBoxBorderOuterDark;
+constexpr Colour kBorderInnerDark = look::kBoxBorderInnerDark;
+constexpr Colour kBorderLight = look::kBoxBorderLight;
 // A text box: a white field in a one-pixel grey frame, its text black.
-constexpr Colour kFieldFrame = 0x7A7A7A;
+constexpr Colour kFieldFrame = look::kFieldFrame;
 
 // Bold is an overstrike of one logical pixel, as many device pixels as it covers.
 int BoldStrike(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
@@ -107,11 +107,12 @@ void DrawShape(Canvas& canvas, const Shape& shape) {
 void DrawTextBox(Canvas& canvas, const TextBox& box, const Font& font) {
   const PixelPlace place = WholePixels(box.Look().rect);
   canvas.Fill(place.left, place.top, place.width, place.height, kFieldFrame);
-  canvas.Fill(place.left + 1, place.top + 1, place.width - 2, place.height - 2, 0xFFFFFF);
+  canvas.Fill(place.left + 1, place.top + 1, place.width - 2, place.height - 2,
+              look::kFieldFace);
   const double em = EmPixels(box.Look().font);
   const int textLeft = place.left + (place.width - font.TextWidth(box.Text(), em, false)) / 2;
   const int textTop = place.top + (place.height - font.LineHeight(em)) / 2;
-  canvas.Text(font, box.Text(), textLeft, textTop, em, false, 0x000000);
+  canvas.Text(font, box.Text(), textLeft, textTop, em, false, look::kFieldText);
 }
 
 // The border's two pixels all round on the white face, then its bands: drawn last, so that

@@ -7,6 +7,7 @@
 #include "board/PixelImage.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/Label.h"
+#include "ui/toolkit/Look.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Window.h"
 
@@ -65,7 +66,7 @@ struct BorderBand {
   int left, top, width, height;
   Colour colour;
 };
-inline constexpr Colour kBoxFace = 0xFFFFFF;
+inline constexpr Colour kBoxFace = look::kBoxFace;
 std::array<BorderBand, 6> SunkenBorder(int width, int height);
 
 }  // namespace kansu

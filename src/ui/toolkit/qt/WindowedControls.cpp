@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "ui/toolkit/AccessibleNames.h"
+#include "ui/toolkit/Look.h"
 #include "ui/toolkit/ObserverLink.h"
 #include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/qt/FocusRing.h"
@@ -30,12 +31,10 @@ void Link(QWidget* widget, Control& control, std::function<void()> changed) {
   QObject::connect(widget, &QObject::destroyed, [link] { delete link; });
 }
 
-// The ring of the control that has the keyboard focus: dark blue, which stands out at least
-// 3 : 1 against the window's pale green, every button's light face and a text field's white;
-// on a dark back (the small check box on the board) white instead. Its widths are at 100 %.
-const QColor kFocusRingDark(0x00, 0x00, 0xC0);
-constexpr int kButtonRingWidth = 3;
-constexpr int kFocusRingWidth = 2;
+// The ring of the control that has the keyboard focus (Look.h); its widths are at 100 %.
+const QColor kFocusRingDark = ToQColor(look::kFocusRing);
+constexpr int kButtonRingWidth = look::kFocusRingWidth;
+constexpr int kFocusRingWidth = look::kFocusRingInsideWidth;
 
 // A length of a style sheet at the zoom.
 QString SheetPixels(int pixels, double zoom) {
@@ -46,13 +45,15 @@ QString SheetPixels(int pixels, double zoom) {
 // from painting its own gradient).
 QString ButtonSheet(const QColor& face, double zoom) {
   return QString(
-             "QPushButton { background-color: %1; color: black;"
-             " border: %2 solid #404040; }"
-             "QPushButton:pressed { border: %3 inset #404040; }"
-             "QPushButton:disabled { color: #808080; }"
+             "QPushButton { background-color: %1; color: %6;"
+             " border: %2 solid %7; }"
+             "QPushButton:pressed { border: %3 inset %7; }"
+             "QPushButton:disabled { color: %8; }"
              "QPushButton[kansuRing=\"true\"]:focus { border: %4 solid %5; }")
-      .arg(face.name(), SheetPixels(1, zoom), SheetPixels(2, zoom),
-           SheetPixels(kButtonRingWidth, zoom), kFocusRingDark.name());
+      .arg(face.name(), SheetPixels(look::kButtonBorderWidth, zoom),
+           SheetPixels(look::kButtonPressedBorderWidth, zoom), SheetPixels(kButtonRingWidth, zoom),
+           kFocusRingDark.name(), ToQColor(look::kButtonText).name(),
+           ToQColor(look::kButtonBorder).name(), ToQColor(look::kButtonDisabledText).name());
 }
 
 // The box is 41 pixels wide at 100 %: a thin frame and a narrow arrow leave the field room for
@@ -118,7 +119,7 @@ class Ringed : public Base {
 };
 
 QColor RingOn(Colour back) {
-  return ToQColor(back).lightnessF() < 0.5 ? Qt::white : kFocusRingDark;
+  return ToQColor(back).lightnessF() < 0.5 ? ToQColor(look::kFocusRingOnDark) : kFocusRingDark;
 }
 
 }  // namespace

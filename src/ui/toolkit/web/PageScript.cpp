@@ -129,9 +129,7 @@ EM_JS(void, kansu_listen_pointer, (int id), {
 
 EM_JS(void, kansu_listen_keys, (int id), {
   const canvas = document.getElementById('k' + id);
-  // In the order of BoxKey.
-  const keys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' ', 'Escape',
-                'Delete'];
+  const keys = kansuPage.boxKeys;
   canvas.addEventListener('keydown', (e) => {
     if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
     const key = keys.indexOf(e.key);
@@ -154,11 +152,10 @@ EM_JS(void, kansu_listen_lesson_keys, (), {
   }, true);
 });
 
-EM_JS(void, kansu_blit, (int id, const uint8_t* rgba, int left, int top, int width, int height), {
-  const canvas = document.getElementById('k' + id);
+EM_JS(void, kansu_blit, (int canvas, const uint8_t* rgba, int left, int top, int width, int height), {
   const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
                               width, height);
-  canvas.getContext('2d').putImageData(image, left, top);
+  kansuPage.canvases[canvas].putImageData(image, left, top);
 });
 
 EM_JS(void, kansu_fit, (int largestWidth, int largestHeight), {
@@ -224,10 +221,10 @@ EM_JS(double, kansu_device_scale, (), {
   return (globalThis.kansuPage && globalThis.kansuPage.deviceScale) || 1;
 });
 
-EM_JS(void, kansu_size_canvas, (int id, int width, int height), {
-  const canvas = document.getElementById('k' + id);
-  canvas.width = width;
-  canvas.height = height;
+EM_JS(void, kansu_size_canvas, (int canvas, int width, int height), {
+  const element = kansuPage.canvases[canvas].canvas;
+  element.width = width;
+  element.height = height;
 });
 
 EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {

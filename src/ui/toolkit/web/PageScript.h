@@ -20,20 +20,23 @@ void kansu_listen_click(int id);
 void kansu_listen_check(int id);
 void kansu_listen_text(int id);
 void kansu_listen_pointer(int id);
-// The keys of a picture box that takes the keyboard, and its losing the focus.
+// The keys of a picture box that takes the keyboard, and its losing the focus: the keys are
+// the browser's names (KeyboardEvent.key) in kansuPage.boxKeys, in the order of BoxKey (see
+// WebForm.cpp).
 void kansu_listen_keys(int id);
 // The lesson buttons' keys (Alt and a letter) anywhere in the page.
 void kansu_listen_lesson_keys();
-// Puts a changed rectangle of a picture box's image (R, G, B, A bytes, row by row) on its canvas.
-void kansu_blit(int id, const std::uint8_t* rgba, int left, int top, int width, int height);
+// Puts a changed rectangle of an image (R, G, B, A bytes, row by row) on canvas `canvas`:
+// the canvas's place in kansuPage.canvases (its 2D contexts; WebForm puts them there).
+void kansu_blit(int canvas, const std::uint8_t* rgba, int left, int top, int width, int height);
 // Scales the form to fit the browser's window, keeping its proportions, as large as the
 // largest client size (in the form's pixels) fits, times the browser's zoom since the page
 // opened.
 void kansu_fit(int largestWidth, int largestHeight);
 // Device pixels to the form's pixel as the page now shows it: the fit times devicePixelRatio.
 double kansu_device_scale();
-// Gives a canvas as many pixels as its picture box's kept image.
-void kansu_size_canvas(int id, int width, int height);
+// Gives canvas `canvas` as many pixels as the image it shows, all clear.
+void kansu_size_canvas(int canvas, int width, int height);
 // Makes the font the program prints with the page's font too.
 void kansu_add_font(const std::uint8_t* bytes, int length);
 // Shows that the program has ended, with a button that starts it afresh, focused.

@@ -1,9 +1,15 @@
 #include "ui/toolkit/web/WebForm.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
+#include "board/DeviceScale.h"
 #include "ui/toolkit/AccessibleNames.h"
+#include "ui/toolkit/Look.h"
+#include "ui/toolkit/PaintedParts.h"
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/web/CanvasCopy.h"
 #include "ui/toolkit/web/PageScript.h"
 #include "ui/toolkit/web/WebLightweights.h"
@@ -14,10 +20,76 @@ namespace kansu {
 
 using emscripten::val;
 
+namespace {
+
+// The browser's name of each key a picture box takes (KeyboardEvent.key).
+constexpr std::array<std::pair<BoxKey, const char*>, 8> kBrowserKeys{{
+    {BoxKey::Left, "ArrowLeft"},
+    {BoxKey::Right, "ArrowRight"},
+    {BoxKey::Up, "ArrowUp"},
+    {BoxKey::Down, "ArrowDown"},
+    {BoxKey::Enter, "Enter"},
+    {BoxKey::Space, " "},
+    {BoxKey::Escape, "Escape"},
+    {BoxKey::Delete, "Delete"},
+}};
+static_assert(kBrowserKeys.size() == static_cast<std::size_t>(BoxKey::Delete) + 1,
+              "every BoxKey has its browser's name");
+
+// The names in BoxKey's order, as the page's key listeners look the keys up.
+val BrowserKeyNames() {
+  std::array<const char*, kBrowserKeys.size()> names{};
+  for (const auto& [key, name] : kBrowserKeys) names[static_cast<std::size_t>(key)] = name;
+  val list = val::array();
+  for (const char* name : names) list.call<void>("push", std::string(name));
+  return list;
+}
+
+constexpr int kBorder = PictureBox::kBorderPixels;
+constexpr PixelImage::Pixel kClear = 0;  // a pixel of a painted layer where nothing is painted
+
+// The device pixels a control of a container drawn at `scale` may change.
+PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale) {
+  return DeviceCover(LightweightBounds(control, font, scale), scale);
+}
+
+void FillLogical(PixelImage& image, int left, int top, int width, int height, Colour colour,
+                 double scale) {
+  image.FillRect(DeviceCover({left, top, left + width, top + height}, scale),
+                 PixelImage::ToPixel(colour));
+}
+
+// The board's own mark of the keyboard's place (Look.h) on an image of the rectangle
+// `width` × `height` that reaches look::kMarkReach beyond the mark: a black band along its
+// edge, a white band inside that, the rest left clear.
+void DrawFocusMark(PixelImage& image, int width, int height, double scale) {
+  const auto ring = [&](int inset, Colour colour) {
+    const int w = width - 2 * inset;
+    const int h = height - 2 * inset;
+    const int band = look::kMarkBand;
+    FillLogical(image, inset, inset, w, band, colour, scale);
+    FillLogical(image, inset, inset + h - band, w, band, colour, scale);
+    FillLogical(image, inset, inset + band, band, h - 2 * band, colour, scale);
+    FillLogical(image, inset + w - band, inset + band, band, h - 2 * band, colour, scale);
+  };
+  ring(0, look::kMarkOuter);
+  ring(look::kMarkBand, look::kMarkInner);
+}
+
+}  // namespace
+
 WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop,
-                 const std::function<void()>& between)
-    : window_(window), controls_(controls), loop_(loop), form_(val::null()), live_(val::null()) {
+                 const Font* font, const std::function<void()>& between)
+    : window_(window),
+      font_(font),
+      controls_(controls),
+      loop_(loop),
+      form_(val::null()),
+      live_(val::null()) {
   between_ = between ? &between : nullptr;
+  val page = val::global("kansuPage");
+  page.set("canvases", val::array());
+  page.set("boxKeys", BrowserKeyNames());
   Document().set("title", window.Caption());
   val frame = Document().call<val>("getElementById", std::string("frame"));
   // The window is what the page is for: its main landmark.
@@ -32,6 +104,9 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   };
   Follow(window_, resize, observers_);
 
+  // What the window paints, under everything else on it.
+  MakePaintedLayer(window.Children(), window.LargestClientWidth(), window.LargestClientHeight(),
+                   form_, PageOrigin{}, "painted");
   Build(window.Children(), form_, PageOrigin{});
   between_ = nullptr;
   ConnectReaders();
@@ -142,14 +217,15 @@ void WebForm::Make(Control& control, val parent, PageOrigin origin) {
       MakeCanvas(static_cast<PictureBox&>(control), id, parent, origin);
       break;
     case ControlKind::Label:
-      MakeLabelElement(static_cast<Label&>(control), id, parent, origin, observers_);
+      // A label in a picture box is part of its picture, and is not read.
+      if (IsOnWindow(control)) {
+        MakeLabelElement(static_cast<Label&>(control), id, parent, origin, font_, observers_);
+      }
       break;
     case ControlKind::Line:
-      MakeLineElement(static_cast<LineControl&>(control), id, parent, observers_);
+      MakeLineRecord(static_cast<LineControl&>(control), id, parent, observers_);
       break;
-    case ControlKind::Shape:
-      MakeShapeElement(static_cast<Shape&>(control), id, parent, observers_);
-      break;
+    case ControlKind::Shape: break;  // painted, and no more
     case ControlKind::CommandButton:
       MakeButtonElement(static_cast<CommandButton&>(control), id, parent, origin, observers_);
       break;
@@ -166,19 +242,33 @@ void WebForm::Make(Control& control, val parent, PageOrigin origin) {
   }
 }
 
+int WebForm::AddCanvas(val canvas) {
+  val::global("kansuPage")["canvases"].call<void>("push", canvas.call<val>("getContext",
+                                                                              std::string("2d")));
+  return canvasCount_++;
+}
+
 void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin) {
   val frame = Create("div", parent);
   SetAttribute(frame, "class", "picture");
   SetAttribute(frame, "role", "none");  // only its border: the canvas is what readers meet
   Place(frame, box.Look().rect, origin, true);
+  // The sunken border, drawn by the program as in its pictures.
+  val border = Create("canvas", frame);
+  const std::string frameId = "k" + std::to_string(id);
+  border.set("id", frameId + "-border");
+  SetAttribute(border, "aria-hidden", "true");
+  Place(border, {0, 0, box.Look().rect.width, box.Look().rect.height}, PageOrigin{}, true);
+  const PageOrigin inside{kBorder, kBorder};
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
   // Laid out in the box's pixels, backed by the kept image's device pixels.
-  SetStyle(canvas, "width", Px(box.Image().Width()));
-  SetStyle(canvas, "height", Px(box.Image().Height()));
+  Place(canvas, {0, 0, static_cast<double>(box.Image().Width()),
+                 static_cast<double>(box.Image().Height())},
+        inside, true);
   canvas.set("width", box.Image().Image().Width());
   canvas.set("height", box.Image().Image().Height());
-  canvases_.push_back({&box, id, box.Image().Image().Bounds(), {}});
+  canvases_.push_back({&box, id, AddCanvas(canvas), AddCanvas(border), box.Image().Image().Bounds(), {}});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
@@ -189,7 +279,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   SetAttribute(canvas, "role", "img");
   SetAttribute(canvas, "aria-label", SpokenNameOf(box));
   val description = Create("div", frame);
-  const std::string descriptionId = "k" + std::to_string(id) + "-said";
+  const std::string descriptionId = frameId + "-said";
   description.set("id", descriptionId);
   description.set("hidden", true);
   SetAttribute(canvas, "aria-describedby", descriptionId);
@@ -199,9 +289,11 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   describe();
   box.OnSpokenChanged(describe);
 
-  // Its controls are placed inside its border, in the image's pixels; its labels are part of
-  // its picture.
-  Build(box.Children(), frame, PageOrigin{});
+  // What it paints over its picture, then its own controls, placed inside its border in the
+  // image's pixels.
+  MakePaintedLayer(box.Children(), box.Image().Width(), box.Image().Height(), frame, inside,
+                   frameId + "-painted");
+  Build(box.Children(), frame, inside);
   for (Control* child : box.Children()) {
     if (!HiddenFromReaders(child->Kind(), true)) continue;
     val element = Document().call<val>("getElementById", "k" + std::to_string(IdOf(*child)));
@@ -212,22 +304,107 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
     // In the Tab order, with the keys and the focus mark of the keyboard's place, above
     // everything the box shows (the palette band and its outlines too).
     canvas.set("tabIndex", 0);
-    val mark = Create("div", frame);
+    // The mark is drawn by the program on a canvas of its own, shown for the keyboard alone
+    // (the style sheet), its pixels crisp at every scale.
+    val mark = Create("canvas", frame);
     SetAttribute(mark, "class", "focusmark");
     SetAttribute(mark, "aria-hidden", "true");
-    const auto showMark = [mark, &box] {
+    const int markCanvas = AddCanvas(mark);
+    const auto showMark = [this, mark, markCanvas, &box, inside] {
       const std::optional<ControlRect>& at = box.FocusMark();
       SetStyle(mark, "visibility", at ? "" : "hidden");
       if (!at) return;
-      // Around the mark, clear of an outline along its edge: 1 pixel, then 2 white, 2 black.
-      constexpr double kReach = 5;
-      Place(mark,
-            {at->left - kReach, at->top - kReach, at->width + 2 * kReach, at->height + 2 * kReach},
-            PageOrigin{}, true);
+      constexpr double kReach = look::kMarkReach;
+      const ControlRect around{at->left - kReach, at->top - kReach, at->width + 2 * kReach,
+                               at->height + 2 * kReach};
+      Place(mark, around, inside, true);
+      const PixelPlace place = WholePixels(around);
+      const DeviceScale device{deviceScale_};
+      PixelImage image(device.Extent(place.width), device.Extent(place.height), 0);
+      image.FillRect(image.Bounds(), kClear);
+      DrawFocusMark(image, place.width, place.height, deviceScale_);
+      kansu_size_canvas(markCanvas, image.Width(), image.Height());
+      CopyRgba(image, image.Bounds(), rgba_);
+      kansu_blit(markCanvas, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
+                 image.Width(), image.Height());
     };
+    marks_.push_back(showMark);
     Follow(box, showMark, observers_);
     kansu_listen_keys(id);
   }
+}
+
+void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width, int height,
+                               val parent, PageOrigin at, const std::string& id) {
+  val canvas = Create("canvas", parent);
+  canvas.set("id", id);
+  SetAttribute(canvas, "class", "painted");
+  SetAttribute(canvas, "aria-hidden", "true");  // what it says is said by the elements above
+  Place(canvas, {0, 0, static_cast<double>(width), static_cast<double>(height)}, at, true);
+  layers_.push_back(std::make_unique<PaintedLayer>());
+  PaintedLayer& layer = *layers_.back();
+  layer.controls = &controls;
+  layer.canvas = AddCanvas(canvas);
+  layer.width = width;
+  layer.height = height;
+  layer.drawn.assign(controls.size(), {});
+  SizePaintedLayer(layer);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!PaintedByContainer(controls[i]->Kind())) continue;
+    // Drawn again where it was and where it is now.
+    Follow(
+        *controls[i],
+        [this, &layer, i] {
+          const PixelRect now = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
+          layer.dirty = layer.dirty.United(layer.drawn[i]).United(now);
+          layer.drawn[i] = now;
+        },
+        observers_);
+  }
+}
+
+void WebForm::SizePaintedLayer(PaintedLayer& layer) {
+  const DeviceScale device{deviceScale_};
+  layer.image = PixelImage(device.Extent(layer.width), device.Extent(layer.height), 0);
+  layer.image.FillRect(layer.image.Bounds(), kClear);
+  kansu_size_canvas(layer.canvas, layer.image.Width(), layer.image.Height());
+  layer.shown.Forget();
+  layer.dirty = layer.image.Bounds();
+  for (std::size_t i = 0; i < layer.controls->size(); ++i) {
+    layer.drawn[i] = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
+  }
+}
+
+void WebForm::PresentPaintedLayer(PaintedLayer& layer) {
+  const PixelRect area = layer.dirty.Intersected(layer.image.Bounds());
+  layer.dirty = {};
+  if (area.Empty()) return;
+  // The part drawn afresh on clear pixels, then put in the layer's image.
+  part_ = PixelImage(area.right - area.left, area.bottom - area.top, 0);
+  part_.FillRect(part_.Bounds(), kClear);
+  DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const PixelImage::Pixel* from = part_.Data() + static_cast<std::size_t>(y - area.top) * part_.Width();
+    std::copy(from, from + part_.Width(), layer.image.MutableData() + static_cast<std::size_t>(y) * layer.image.Width() + area.left);
+  }
+  for (const PixelRect& part : layer.shown.Differences(layer.image, area)) {
+    CopyRgba(layer.image, part, rgba_);
+    kansu_blit(layer.canvas, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
+               part.top, part.right - part.left, part.bottom - part.top);
+  }
+}
+
+void WebForm::DrawBorder(const Canvas& canvas) {
+  const DeviceScale device{deviceScale_};
+  const PixelPlace place = WholePixels(canvas.box->Look().rect);
+  PixelImage image(device.Extent(place.width), device.Extent(place.height), kBoxFace);
+  for (const BorderBand& band : SunkenBorder(place.width, place.height)) {
+    FillLogical(image, band.left, band.top, band.width, band.height, band.colour, deviceScale_);
+  }
+  kansu_size_canvas(canvas.border, image.Width(), image.Height());
+  CopyRgba(image, image.Bounds(), rgba_);
+  kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
+             image.Width(), image.Height());
 }
 
 void WebForm::Dispatch(const WebEvent& event) {
@@ -282,15 +459,19 @@ void WebForm::Dispatch(const WebEvent& event) {
 void WebForm::FollowDeviceScale() {
   // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
   const double scale = kansu_device_scale();
-  if (scale == deviceScale_) return;
+  if (scale == deviceScale_ && scaled_) return;
   deviceScale_ = scale;
+  scaled_ = true;
   for (Canvas& canvas : canvases_) {
     Surface& image = canvas.box->Image();
     image.SetScale(scale);
-    kansu_size_canvas(canvas.id, image.Image().Width(), image.Image().Height());
+    kansu_size_canvas(canvas.kept, image.Image().Width(), image.Image().Height());
     canvas.shown.Forget();
     canvas.dirty = image.Image().Bounds();
+    DrawBorder(canvas);
   }
+  for (const auto& layer : layers_) SizePaintedLayer(*layer);
+  for (const auto& showMark : marks_) showMark();
 }
 
 void WebForm::Present(const std::function<void()>& between) {
@@ -301,11 +482,13 @@ void WebForm::Present(const std::function<void()>& between) {
     const PixelImage& image = canvas.box->Image().Image();
     for (const PixelRect& part : canvas.shown.Differences(image, canvas.dirty)) {
       CopyRgba(image, part, rgba_);
-      kansu_blit(canvas.id, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
+      kansu_blit(canvas.kept, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
                  part.top, part.right - part.left, part.bottom - part.top);
     }
     canvas.dirty = {};
   }
+  // The painted controls are few pixels, quickly copied: no pause between them.
+  for (const auto& layer : layers_) PresentPaintedLayer(*layer);
 }
 
 }  // namespace kansu

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/Font.h"
 #include "board/PixelImage.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/PictureBox.h"
@@ -17,42 +18,67 @@
 
 namespace kansu {
 
-// The page that shows a window and its controls with the browser's own elements: buttons,
-// check boxes, an editable combo (an input with a list), a text input, labels, lines and the
-// shape placed in the window's pixels, and a canvas for each picture box's kept image. The
-// whole form is scaled to fit the browser's window, and the kept images are drawn at the
-// device pixels that fit gives them.
+// The page that shows a window and its controls: the browser's own elements for the windowed
+// controls (buttons, check boxes, an editable combo — an input with a list —, a text input)
+// placed in the window's pixels; for each picture box a canvas of its sunken border and one of
+// its kept image; and for the window and each picture box a canvas of the controls it paints
+// (labels, lines, the shape), drawn by the program's own rasteriser and `font`. The whole form
+// is scaled to fit the browser's window, and every canvas is drawn at the device pixels that
+// fit gives it.
 class WebForm {
  public:
   // `controls` are the window's controls in creation order; a control's place in it is its
   // number in the page. `between`, when given, runs between groups of controls as their
   // elements are made (the start lets the browser run there).
   WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop,
-          const std::function<void()>& between = {});
+          const Font* font, const std::function<void()>& between = {});
   ~WebForm();
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
 
-  // Draws the kept images again when the device pixels per form pixel have changed; at the
+  // Draws every canvas again when the device pixels per form pixel have changed; at the
   // start, before the initial screen is drawn, so that it is drawn once.
   void FollowDeviceScale();
-  // Copies what changed in the kept images to their canvases, `between` before each.
+  // Copies what changed in the kept images and the painted controls to their canvases,
+  // `between` before each.
   void Present(const std::function<void()>& between = {});
 
  private:
   struct Canvas {
     PictureBox* box;
     int id;
+    int kept;          // the canvases' numbers in the page: the kept image's, the border's
+    int border;
     PixelRect dirty;   // reported changed since the last copy
     ShownImage shown;  // what the canvas shows
+  };
+  // A container's painted controls on a canvas of their own, above its picture and below its
+  // windowed controls: an image at the device scale, clear where nothing is painted, drawn
+  // again only where a control was and where it is now.
+  struct PaintedLayer {
+    const std::vector<Control*>* controls;  // the container's children
+    int canvas;
+    int width, height;  // the logical pixels it covers
+    PixelImage image{0, 0, 0};
+    ShownImage shown;
+    PixelRect dirty;
+    std::vector<PixelRect> drawn;  // what each of `controls` covered when last drawn
   };
 
   // The elements of `children` and of everything they contain; see WebLightweights.h and
   // WebWindowedControls.h for each kind.
   void Build(const std::vector<Control*>& children, emscripten::val parent, PageOrigin origin);
   void Make(Control& control, emscripten::val parent, PageOrigin origin);
-  // A picture box: a frame with its border, and a canvas that shows its kept image.
+  // A picture box: a frame with a canvas of its border, one of its kept image and one of the
+  // controls it paints.
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
+  // A canvas element's number in the page (kansu_blit).
+  int AddCanvas(emscripten::val canvas);
+  void MakePaintedLayer(const std::vector<Control*>& controls, int width, int height,
+                        emscripten::val parent, PageOrigin at, const std::string& id);
+  void SizePaintedLayer(PaintedLayer& layer);
+  void PresentPaintedLayer(PaintedLayer& layer);
+  void DrawBorder(const Canvas& canvas);
   void ConnectReaders();  // the reading order, the announcements, the buttons' keys
   void HideWhatIsOutside();  // from readers: the boxes beyond the window's client area
   void Dispatch(const WebEvent& event);
@@ -60,16 +86,22 @@ class WebForm {
   bool IsOnWindow(const Control& control) const;  // not inside a picture box
 
   Window& window_;
+  const Font* font_;
   std::vector<Control*> controls_;
   WebEventLoop& loop_;
   emscripten::val form_;
   emscripten::val live_;  // where the announcements are read from
   PageObservers observers_;
   std::vector<Canvas> canvases_;
+  std::vector<std::unique_ptr<PaintedLayer>> layers_;  // where the controls' links find them
+  int canvasCount_ = 0;
+  std::vector<std::function<void()>> marks_;  // each draws a focus mark where it is now
   const std::function<void()>* between_ = nullptr;  // while the elements are made
   int made_ = 0;                                      // elements made so far
-  double deviceScale_ = 1;          // what the kept images are drawn at
+  double deviceScale_ = 1;          // what the canvases are drawn at
+  bool scaled_ = false;             // drawn at it yet
   std::vector<std::uint32_t> rgba_;  // a changed part of an image, as the canvas takes it
+  PixelImage part_{0, 0, 0};         // a painted layer's part being drawn again
 };
 
 }  // namespace kansu

@@ -2,23 +2,26 @@
 
 #include <emscripten/val.h>
 
+#include "board/Font.h"
 #include "ui/toolkit/Label.h"
 #include "ui/toolkit/LineControl.h"
-#include "ui/toolkit/Shape.h"
 #include "ui/toolkit/web/WebLook.h"
 
 namespace kansu {
 
-// The controls a container paints (see PaintedByContainer), as elements that let every press
-// through to the container below them: a label as a text element, a line and the shape each
-// in an SVG of its own that covers the container. Each is placed at `origin` plus its place in
-// the container's pixels, and follows its control's changes. Returns the element added to
-// `parent`.
+// The controls a container paints (see PaintedByContainer) are drawn by the program itself on
+// the container's canvas of painted parts (WebForm). What the page keeps of them is what
+// readers and tools need, never what is seen:
+// - a label on the window: an element at its place and size (placed at `origin` plus its
+//   place in the window's pixels) that holds its caption for readers only — the heading, the
+//   name of the field it labels — and lets every press through;
+// - a line control: a hidden element that holds its ends in the container's pixels (the
+//   attributes x1, y1, x2, y2), for tools that follow the outlines' places.
+// Labels in a picture box (part of its picture, not read) and the shape have none. Each
+// follows its control's changes.
 emscripten::val MakeLabelElement(Label& label, int id, emscripten::val parent, PageOrigin origin,
-                                 PageObservers& observers);
-emscripten::val MakeLineElement(LineControl& line, int id, emscripten::val parent,
-                                PageObservers& observers);
-emscripten::val MakeShapeElement(Shape& shape, int id, emscripten::val parent,
-                                 PageObservers& observers);
+                                 const Font* font, PageObservers& observers);
+emscripten::val MakeLineRecord(LineControl& line, int id, emscripten::val parent,
+                               PageObservers& observers);
 
 }  // namespace kansu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/Colour.h"
+
+// The look that both back ends draw, written once: the desktop reads it in its painting and
+// style sheets, the page's style sheet is generated from it when the page is built
+// (src/app/web/LookSheet.cpp), and the program's own rasteriser draws the picture boxes'
+// border with it on both. Sizes are in logical pixels at 100 %.
+namespace kansu::look {
+
+// A picture box's sunken border, two pixels deep inside the box's place: dark above and left
+// (the outer pixel mid grey, the inner one dark), light below and right; the face under it
+// white. (The depth itself is PictureBox::kBorderPixels: the handlers' coordinates start
+// inside it.)
+inline constexpr Colour kBoxBorderOuterDark = Rgb(0x80, 0x80, 0x80);
+inline constexpr Colour kBoxBorderInnerDark = Rgb(0x40, 0x40, 0x40);
+inline constexpr Colour kBoxBorderLight = Rgb(0xC0, 0xC0, 0xC0);
+inline constexpr Colour kBoxFace = Rgb(0xFF, 0xFF, 0xFF);
+
+// A text box drawn into a picture (the read-out): a white field in a one-pixel grey frame.
+inline constexpr Colour kFieldFrame = Rgb(0x7A, 0x7A, 0x7A);
+inline constexpr Colour kFieldFace = Rgb(0xFF, 0xFF, 0xFF);
+inline constexpr Colour kFieldText = Rgb(0x00, 0x00, 0x00);
+
+// The ring of the control that has the keyboard focus: dark blue, which stands out at least
+// 3 : 1 against the window's pale green, every button's light face and a text field's white;
+// on a dark back (the small check box on the board) white instead.
+inline constexpr Colour kFocusRing = Rgb(0x00, 0x00, 0xC0);
+inline constexpr Colour kFocusRingOnDark = Rgb(0xFF, 0xFF, 0xFF);
+// A button's ring takes the place of its border; the page rings every control this wide.
+inline constexpr int kFocusRingWidth = 3;
+// On the desktop a check box or a text field rings itself inside its own edge, this wide.
+inline constexpr int kFocusRingInsideWidth = 2;
+// The page's ring stands this far outside a control (a check box's row: inside it by the
+// ring's width, kFocusRingWidth).
+inline constexpr int kFocusRingGap = 1;
+
+// A graphical button: black text on its face in a thin dark frame, a deeper sunken frame
+// while pressed, grey text while it cannot be pressed.
+inline constexpr Colour kButtonText = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kButtonBorder = Rgb(0x40, 0x40, 0x40);
+inline constexpr int kButtonBorderWidth = 1;
+inline constexpr int kButtonPressedBorderWidth = 2;
+inline constexpr Colour kButtonDisabledText = Rgb(0x80, 0x80, 0x80);
+
+// The board's own mark of the keyboard's place (a cell, a piece of the palette): a band of
+// white touching the mark, a band of black outside it, each kMarkBand wide, a pixel clear of
+// the outline along the mark's edge; kMarkReach from the mark to the ring's outer edge.
+inline constexpr Colour kMarkOuter = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kMarkInner = Rgb(0xFF, 0xFF, 0xFF);
+inline constexpr int kMarkBand = 2;
+inline constexpr int kMarkClear = 1;
+inline constexpr int kMarkReach = 2 * kMarkBand + kMarkClear;
+
+}  // namespace kansu::look

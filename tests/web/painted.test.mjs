@@ -1,0 +1,104 @@
+// The page's picture boxes drawn by the program as its pictures are: the board's canvases (its
+// sunken border, its kept image and the controls it paints) put together are, pixel for pixel,
+// the board in the teacher's picture, which the program draws with DrawPaintedParts, at the
+// same two device pixels to the window's pixel. In Chromium.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
+import { decodePng } from './png.mjs';
+import { startServer } from './server.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer(process.env.KANSU_SITE);
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the board on the page is the board of the picture, its labels, lines and dot too', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                             deviceScaleFactor: 2, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.origin + '/#cells=4,2,1');
+  await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
+  const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
+  // The window fitted at exactly its own size: two device pixels to its pixel, as the picture.
+  const [width, height] = await page.evaluate(() => kansuPage.largest);
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction(() => kansuPage.deviceScale === 2);
+  await settled();
+  for (let i = 0; i < 3; ++i) {
+    await page.click('[data-name="susumu"]');
+    await settled();
+  }
+  await page.waitForFunction(() => document.querySelector('[data-name="Text1"]').value === ' 1.5');
+
+  await page.keyboard.press('Control+S');
+  await page.waitForSelector('dialog[open]');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+  const picture = decodePng(readFileSync(await download.path()));
+
+  // The board's three canvases laid one on another, as the browser shows them; the text box
+  // over it (the picture draws the read-out, the page shows its own field) is left out.
+  const shown = await page.evaluate(() => {
+    const board = document.querySelector('[data-name="kokuban"]');
+    const pixels = (id) => {
+      const canvas = document.getElementById(id);
+      return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    };
+    const border = pixels(board.id + '-border');
+    const kept = pixels(board.id);
+    const painted = pixels(board.id + '-painted');
+    const s = border.width / board.parentElement.offsetWidth;
+    const inside = Math.round(board.offsetLeft * s);
+    const out = new Uint32Array(border.width * border.height);
+    let paintedPixels = 0;
+    for (let y = 0; y < border.height; ++y) {
+      for (let x = 0; x < border.width; ++x) {
+        let [from, at] = [border.data, (y * border.width + x) * 4];
+        const kx = x - inside;
+        const ky = y - inside;
+        if (kx >= 0 && ky >= 0 && kx < kept.width && ky < kept.height) {
+          const i = (ky * kept.width + kx) * 4;
+          [from, at] = painted.data[i + 3] === 255 ? [painted.data, i] : [kept.data, i];
+          paintedPixels += painted.data[i + 3] === 255;
+        }
+        out[y * border.width + x] = (from[at] << 16) | (from[at + 1] << 8) | from[at + 2];
+      }
+    }
+    const field = document.querySelector('[data-name="Text1"]');
+    const f = [field.offsetLeft, field.offsetTop, field.offsetWidth, field.offsetHeight].map((v) => Math.round(v * s));
+    return { width: border.width, height: border.height, scale: s, field: f, paintedPixels,
+             pixels: Array.from(out) };
+  });
+  assert.equal(shown.scale, 2);
+  assert.ok(shown.paintedPixels > 1000, `${shown.paintedPixels} painted pixels`);
+  // The board is the picture's first box, a margin of 8 window pixels from its corner.
+  const margin = 8 * 2;
+  const [fx, fy, fw, fh] = shown.field;
+  let differing = 0;
+  const first = [];
+  for (let y = 0; y < shown.height; ++y) {
+    for (let x = 0; x < shown.width; ++x) {
+      if (x >= fx && x < fx + fw && y >= fy && y < fy + fh) continue;
+      const want = picture.at(margin + x, margin + y);
+      const got = shown.pixels[y * shown.width + x];
+      if (got === want) continue;
+      if (++differing <= 5) first.push(`${x},${y}: ${got.toString(16)} for ${want.toString(16)}`);
+    }
+  }
+  assert.equal(differing, 0, `${differing} pixels differ, first ${first.join('; ')}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
