@@ -107,8 +107,7 @@ void DrawShape(Canvas& canvas, const Shape& shape) {
 void DrawTextBox(Canvas& canvas, const TextBox& box, const Font& font) {
   const PixelPlace place = WholePixels(box.Look().rect);
   canvas.Fill(place.left, place.top, place.width, place.height, kFieldFrame);
-  canvas.Fill(place.left + 1, place.top + 1, place.width - 2, place.height - 2,
-              look::kFieldFace);
+  canvas.Fill(place.left + 1, place.top + 1, place.width - 2, place.height - 2, look::kFieldFace);
   const double em = EmPixels(box.Look().font);
   const int textLeft = place.left + (place.width - font.TextWidth(box.Text(), em, false)) / 2;
   const int textTop = place.top + (place.height - font.LineHeight(em)) / 2;
@@ -132,7 +131,8 @@ void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
   const PixelRect into =
       PixelRect{left, top, left + from.Width(), top + from.Height()}.Intersected(to.Bounds());
   if (into.Empty()) return;
-  const std::size_t bytes = static_cast<std::size_t>(into.right - into.left) * sizeof(PixelImage::Pixel);
+  const std::size_t bytes =
+      static_cast<std::size_t>(into.right - into.left) * sizeof(PixelImage::Pixel);
   for (int y = into.top; y < into.bottom; ++y) {
     std::memcpy(to.MutableData() + static_cast<std::size_t>(y) * to.Width() + into.left,
                 from.Data() + static_cast<std::size_t>(y - top) * from.Width() + (into.left - left),
@@ -153,6 +153,30 @@ PixelRect DeviceCover(const PixelRect& rect, double scale) {
           static_cast<int>(std::floor(rect.top * scale)),
           static_cast<int>(std::ceil(rect.right * scale)),
           static_cast<int>(std::ceil(rect.bottom * scale))};
+}
+
+void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale) {
+  const auto fill = [&](int x, int y, int w, int h, Colour colour) {
+    target.FillRect({DeviceEdge(x, scale) - left, DeviceEdge(y, scale) - top,
+                     DeviceEdge(x + w, scale) - left, DeviceEdge(y + h, scale) - top},
+                    PixelImage::ToPixel(colour));
+  };
+  const auto band = [&](int inset, Colour colour) {
+    const int b = look::kMarkBand;
+    const int x = ring.left + inset, y = ring.top + inset;
+    const int w = ring.width - 2 * inset, h = ring.height - 2 * inset;
+    fill(x, y, w, b, colour);
+    fill(x, y + h - b, w, b, colour);
+    fill(x, y + b, b, h - 2 * b, colour);
+    fill(x + w - b, y + b, b, h - 2 * b, colour);
+  };
+  band(0, look::kMarkOuter);
+  band(look::kMarkBand, look::kMarkInner);
+}
+
+PixelPlace FocusMarkRing(const PixelPlace& mark) {
+  const int reach = look::kMarkReach;
+  return {mark.left - reach, mark.top - reach, mark.width + 2 * reach, mark.height + 2 * reach};
 }
 
 std::array<BorderBand, 6> SunkenBorder(int w, int h) {
@@ -247,7 +271,9 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
       case ControlKind::Label:
         if (font) DrawLabel(canvas, static_cast<const Label&>(child), *font);
         break;
-      case ControlKind::Line: DrawLineControl(canvas, static_cast<const LineControl&>(child)); break;
+      case ControlKind::Line:
+        DrawLineControl(canvas, static_cast<const LineControl&>(child));
+        break;
       case ControlKind::Shape: DrawShape(canvas, static_cast<const Shape&>(child)); break;
       default: break;
     }

@@ -9,6 +9,7 @@
 #include "ui/toolkit/Label.h"
 #include "ui/toolkit/Look.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/Pixels.h"
 #include "ui/toolkit/Window.h"
 
 namespace kansu {
@@ -59,6 +60,15 @@ int DeviceEdge(int logical, double scale);
 // The program's font as the window's picture boxes hold it (the window's own labels are drawn
 // in it too); null when there is none.
 const Font* WindowFont(const Window& window);
+
+// The board's mark of the keyboard's place (look::kMark*): the ring whose outer edge is `ring`
+// (logical pixels), a band of kMarkOuter along that edge and a band of kMarkInner inside it,
+// each kMarkBand wide, drawn at `scale` into `target`, whose top-left corner is device pixel
+// (left, top) of the ring's coordinates. Every band's edges fall on the device pixel edges
+// DeviceEdge gives, so the bands meet with neither a gap nor an overlap at any scale.
+void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale);
+// The ring's outer edge around a mark at `mark` (logical pixels): look::kMarkReach beyond it.
+PixelPlace FocusMarkRing(const PixelPlace& mark);
 
 // The sunken border of a box `width` × `height` logical pixels, on its white face: dark above
 // and left, light below and right, two pixels deep, each band in the order drawn.

@@ -5,8 +5,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/toolkit/PaintedParts.h"
-
 namespace kansu {
 
 namespace {
@@ -52,23 +50,6 @@ void RingForKeyboard() {
     focused = focused->parentWidget();
   }
   if (focused) SetRing(*focused, true);
-}
-
-void DrawFocusRing(PixelImage& part, int left, int top, const QRect& ring, double scale) {
-  const auto fill = [&](int x, int y, int w, int h, Colour colour) {
-    part.FillRect({DeviceEdge(x, scale) - left, DeviceEdge(y, scale) - top,
-                   DeviceEdge(x + w, scale) - left, DeviceEdge(y + h, scale) - top},
-                  PixelImage::ToPixel(colour));
-  };
-  const auto band = [&](const QRect& outer, Colour colour) {
-    const QRect inner = outer.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand);
-    fill(outer.left(), outer.top(), outer.width(), kRingBand, colour);
-    fill(outer.left(), inner.bottom() + 1, outer.width(), kRingBand, colour);
-    fill(outer.left(), inner.top(), kRingBand, inner.height(), colour);
-    fill(inner.right() + 1, inner.top(), kRingBand, inner.height(), colour);
-  };
-  band(ring, 0x000000);
-  band(ring.adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand), 0xFFFFFF);
 }
 
 }  // namespace kansu

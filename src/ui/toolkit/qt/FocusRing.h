@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QRect>
 #include <Qt>
-
-#include "board/PixelImage.h"
 
 class QWidget;
 
@@ -20,13 +17,5 @@ void RingFocusIn(QWidget& widget, Qt::FocusReason reason);
 void RingFocusOut(QWidget& widget, Qt::FocusReason reason);
 // A lesson key was pressed: the widget with the focus, if any, shows its ring.
 void RingForKeyboard();
-
-// The focus ring around a picture box's keyboard mark: black outside, white inside, each
-// kRingBand pixels, so that one of the two stands out against whatever lies under it (the
-// green board, the dark band, grey or white pieces, the yellow outlines).
-inline constexpr int kRingBand = 2;
-// Draws the ring whose outer edge is `ring` (the box's pixels at 100 %) at `scale` into
-// `part`, the device pixels of the box whose top-left corner is device pixel (left, top).
-void DrawFocusRing(PixelImage& part, int left, int top, const QRect& ring, double scale);
 
 }  // namespace kansu

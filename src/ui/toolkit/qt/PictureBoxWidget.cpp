@@ -142,7 +142,11 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
     part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);
     DrawBoxFace(part, left, top, box_, scale, kept);
-    if (!paintedRing_.isEmpty()) DrawFocusRing(part, left, top, paintedRing_, scale);
+    if (!paintedRing_.isEmpty()) {
+      DrawFocusMark(
+          part, left, top,
+          {paintedRing_.x(), paintedRing_.y(), paintedRing_.width(), paintedRing_.height()}, scale);
+    }
   });
 }
 
@@ -151,9 +155,9 @@ QRect PictureBoxWidget::FocusRingRect() const {
   if (!mark) return {};
   // Around the mark: the ring's white band touches it, the black band lies outside that.
   const PixelPlace place = WholePixels(*mark);
-  const QRect around(place.left + kBorder, place.top + kBorder, place.width, place.height);
-  const int reach = 2 * kRingBand + 1;  // clear of the outline along the mark's edge
-  return around.adjusted(-reach, -reach, reach, reach);
+  const PixelPlace ring =
+      FocusMarkRing({place.left + kBorder, place.top + kBorder, place.width, place.height});
+  return {ring.left, ring.top, ring.width, ring.height};
 }
 
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {

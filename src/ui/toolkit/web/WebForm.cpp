@@ -59,23 +59,6 @@ void FillLogical(PixelImage& image, int left, int top, int width, int height, Co
                  PixelImage::ToPixel(colour));
 }
 
-// The board's own mark of the keyboard's place (Look.h) on an image of the rectangle
-// `width` × `height` that reaches look::kMarkReach beyond the mark: a black band along its
-// edge, a white band inside that, the rest left clear.
-void DrawFocusMark(PixelImage& image, int width, int height, double scale) {
-  const auto ring = [&](int inset, Colour colour) {
-    const int w = width - 2 * inset;
-    const int h = height - 2 * inset;
-    const int band = look::kMarkBand;
-    FillLogical(image, inset, inset, w, band, colour, scale);
-    FillLogical(image, inset, inset + h - band, w, band, colour, scale);
-    FillLogical(image, inset, inset + band, band, h - 2 * band, colour, scale);
-    FillLogical(image, inset + w - band, inset + band, band, h - 2 * band, colour, scale);
-  };
-  ring(0, look::kMarkOuter);
-  ring(look::kMarkBand, look::kMarkInner);
-}
-
 }  // namespace
 
 WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEventLoop& loop,
@@ -243,8 +226,8 @@ void WebForm::Make(Control& control, val parent, PageOrigin origin) {
 }
 
 int WebForm::AddCanvas(val canvas) {
-  val::global("kansuPage")["canvases"].call<void>("push", canvas.call<val>("getContext",
-                                                                              std::string("2d")));
+  val::global("kansuPage")["canvases"].call<void>(
+      "push", canvas.call<val>("getContext", std::string("2d")));
   return canvasCount_++;
 }
 
@@ -263,12 +246,13 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   val canvas = Create("canvas", frame);
   SetId(canvas, id, box);
   // Laid out in the box's pixels, backed by the kept image's device pixels.
-  Place(canvas, {0, 0, static_cast<double>(box.Image().Width()),
-                 static_cast<double>(box.Image().Height())},
+  Place(canvas,
+        {0, 0, static_cast<double>(box.Image().Width()), static_cast<double>(box.Image().Height())},
         inside, true);
   canvas.set("width", box.Image().Image().Width());
   canvas.set("height", box.Image().Image().Height());
-  canvases_.push_back({&box, id, AddCanvas(canvas), AddCanvas(border), box.Image().Image().Bounds(), {}});
+  canvases_.push_back(
+      {&box, id, AddCanvas(canvas), AddCanvas(border), box.Image().Image().Bounds(), {}});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
@@ -322,7 +306,8 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
       const DeviceScale device{deviceScale_};
       PixelImage image(device.Extent(place.width), device.Extent(place.height), 0);
       image.FillRect(image.Bounds(), kClear);
-      DrawFocusMark(image, place.width, place.height, deviceScale_);
+      // The mark's canvas lies on the page at its own place: its pixels are counted from it.
+      DrawFocusMark(image, 0, 0, {0, 0, place.width, place.height}, deviceScale_);
       kansu_size_canvas(markCanvas, image.Width(), image.Height());
       CopyRgba(image, image.Bounds(), rgba_);
       kansu_blit(markCanvas, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
@@ -384,8 +369,11 @@ void WebForm::PresentPaintedLayer(PaintedLayer& layer) {
   part_.FillRect(part_.Bounds(), kClear);
   DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_);
   for (int y = area.top; y < area.bottom; ++y) {
-    const PixelImage::Pixel* from = part_.Data() + static_cast<std::size_t>(y - area.top) * part_.Width();
-    std::copy(from, from + part_.Width(), layer.image.MutableData() + static_cast<std::size_t>(y) * layer.image.Width() + area.left);
+    const PixelImage::Pixel* from =
+        part_.Data() + static_cast<std::size_t>(y - area.top) * part_.Width();
+    std::copy(
+        from, from + part_.Width(),
+        layer.image.MutableData() + static_cast<std::size_t>(y) * layer.image.Width() + area.left);
   }
   for (const PixelRect& part : layer.shown.Differences(layer.image, area)) {
     CopyRgba(layer.image, part, rgba_);
