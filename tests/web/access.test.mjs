@@ -32,7 +32,9 @@ async function open(options = {}) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(PAGE);
-  await page.waitForFunction(() => document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
+  // The window is shown, and takes the pupil's input, once the program has drawn it.
+  await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
+    document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
   const at = (x, y) => page.evaluate(([bx, by]) => {
     const canvas = document.querySelector('[data-name="kokuban"]');
     const r = canvas.getBoundingClientRect();

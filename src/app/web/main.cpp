@@ -12,9 +12,9 @@
 #include "ui/TeacherLesson.h"
 #include "ui/toolkit/LessonPicture.h"
 #include "ui/toolkit/web/PageScript.h"
-#include "ui/toolkit/web/WebTeacherTools.h"
 #include "ui/toolkit/web/WebEventLoop.h"
 #include "ui/toolkit/web/WebForm.h"
+#include "ui/toolkit/web/WebTeacherTools.h"
 
 // clang-format off
 EM_JS(void, kansu_show_start_failed, (), {
@@ -48,7 +48,7 @@ int main() {
     kansu_yield();
     kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
     kansu_yield();
-    page.FollowDeviceScale();
+    page.FollowDeviceScale(kansu_yield);
     kansu::WebTeacherTools tools({
         .link = [&form] { return kansu::FigureLinkText(kansu::FigureLinkOf(form)); },
         .table =

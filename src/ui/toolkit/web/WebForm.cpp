@@ -354,15 +354,27 @@ void WebForm::SizePaintedLayer(PaintedLayer& layer) {
   layer.image.FillRect(layer.image.Bounds(), kClear);
   kansu_size_canvas(layer.canvas, layer.image.Width(), layer.image.Height());
   layer.shown.Forget();
-  layer.dirty = layer.image.Bounds();
+  layer.dirty = {};
+  layer.fresh.clear();
   for (std::size_t i = 0; i < layer.controls->size(); ++i) {
     layer.drawn[i] = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
+    if (!layer.drawn[i].Empty()) layer.fresh.push_back(layer.drawn[i]);
   }
 }
 
-void WebForm::PresentPaintedLayer(PaintedLayer& layer) {
-  const PixelRect area = layer.dirty.Intersected(layer.image.Bounds());
+void WebForm::PresentPaintedLayer(PaintedLayer& layer, const std::function<void()>& between) {
+  for (const PixelRect& part : layer.fresh) {
+    if (between) between();
+    PresentPaintedArea(layer, part);
+  }
+  layer.fresh.clear();
+  const PixelRect dirty = layer.dirty;
   layer.dirty = {};
+  PresentPaintedArea(layer, dirty);
+}
+
+void WebForm::PresentPaintedArea(PaintedLayer& layer, const PixelRect& changed) {
+  const PixelRect area = changed.Intersected(layer.image.Bounds());
   if (area.Empty()) return;
   // The part drawn afresh on clear pixels, then put in the layer's image.
   part_ = PixelImage(area.right - area.left, area.bottom - area.top, 0);
@@ -444,13 +456,14 @@ void WebForm::Dispatch(const WebEvent& event) {
   }
 }
 
-void WebForm::FollowDeviceScale() {
+void WebForm::FollowDeviceScale(const std::function<void()>& between) {
   // A resize, a rotation or the browser's zoom: every kept image drawn again at the new scale.
   const double scale = kansu_device_scale();
   if (scale == deviceScale_ && scaled_) return;
   deviceScale_ = scale;
   scaled_ = true;
   for (Canvas& canvas : canvases_) {
+    if (between) between();
     Surface& image = canvas.box->Image();
     image.SetScale(scale);
     kansu_size_canvas(canvas.kept, image.Image().Width(), image.Image().Height());
@@ -458,25 +471,37 @@ void WebForm::FollowDeviceScale() {
     canvas.dirty = image.Image().Bounds();
     DrawBorder(canvas);
   }
-  for (const auto& layer : layers_) SizePaintedLayer(*layer);
+  for (const auto& layer : layers_) {
+    if (between) between();
+    SizePaintedLayer(*layer);
+  }
   for (const auto& showMark : marks_) showMark();
 }
 
 void WebForm::Present(const std::function<void()>& between) {
   FollowDeviceScale();
+  // At the start (`between` given) everything is to be copied: in bands of rows, the browser
+  // free to paint and take input between two bands, so that no task of the start is long at
+  // a tablet's device scale.
+  constexpr int kRowsPerTask = 96;
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
-    if (between) between();
     const PixelImage& image = canvas.box->Image().Image();
     for (const PixelRect& part : canvas.shown.Differences(image, canvas.dirty)) {
-      CopyRgba(image, part, rgba_);
-      kansu_blit(canvas.kept, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
-                 part.top, part.right - part.left, part.bottom - part.top);
+      for (int top = part.top; top < part.bottom; top += between ? kRowsPerTask : part.bottom) {
+        if (between) between();
+        const PixelRect band{part.left, top, part.right,
+                             between ? std::min(part.bottom, top + kRowsPerTask) : part.bottom};
+        CopyRgba(image, band, rgba_);
+        kansu_blit(canvas.kept, reinterpret_cast<const std::uint8_t*>(rgba_.data()), band.left,
+                   band.top, band.right - band.left, band.bottom - band.top);
+      }
     }
     canvas.dirty = {};
   }
-  // The painted controls are few pixels, quickly copied: no pause between them.
-  for (const auto& layer : layers_) PresentPaintedLayer(*layer);
+  // The painted controls are few pixels; at the start, with every control to draw, the
+  // browser may paint between two of them.
+  for (const auto& layer : layers_) PresentPaintedLayer(*layer, between);
 }
 
 }  // namespace kansu

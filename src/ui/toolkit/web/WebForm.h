@@ -37,8 +37,9 @@ class WebForm {
   WebForm& operator=(const WebForm&) = delete;
 
   // Draws every canvas again when the device pixels per form pixel have changed; at the
-  // start, before the initial screen is drawn, so that it is drawn once.
-  void FollowDeviceScale();
+  // start, before the initial screen is drawn, so that it is drawn once. `between`, when
+  // given, runs between one box and the next (the start's pauses for the browser).
+  void FollowDeviceScale(const std::function<void()>& between = {});
   // Copies what changed in the kept images and the painted controls to their canvases,
   // `between` before each.
   void Present(const std::function<void()>& between = {});
@@ -47,7 +48,7 @@ class WebForm {
   struct Canvas {
     PictureBox* box;
     int id;
-    int kept;          // the canvases' numbers in the page: the kept image's, the border's
+    int kept;  // the canvases' numbers in the page: the kept image's, the border's
     int border;
     PixelRect dirty;   // reported changed since the last copy
     ShownImage shown;  // what the canvas shows
@@ -63,6 +64,9 @@ class WebForm {
     ShownImage shown;
     PixelRect dirty;
     std::vector<PixelRect> drawn;  // what each of `controls` covered when last drawn
+    // A canvas just sized is clear: only the places of its controls need drawing, each on
+    // its own (their union would be most of the window at a high device scale).
+    std::vector<PixelRect> fresh;
   };
 
   // The elements of `children` and of everything they contain; see WebLightweights.h and
@@ -77,9 +81,10 @@ class WebForm {
   void MakePaintedLayer(const std::vector<Control*>& controls, int width, int height,
                         emscripten::val parent, PageOrigin at, const std::string& id);
   void SizePaintedLayer(PaintedLayer& layer);
-  void PresentPaintedLayer(PaintedLayer& layer);
+  void PresentPaintedLayer(PaintedLayer& layer, const std::function<void()>& between = {});
+  void PresentPaintedArea(PaintedLayer& layer, const PixelRect& area);
   void DrawBorder(const Canvas& canvas);
-  void ConnectReaders();  // the reading order, the announcements, the buttons' keys
+  void ConnectReaders();     // the reading order, the announcements, the buttons' keys
   void HideWhatIsOutside();  // from readers: the boxes beyond the window's client area
   void Dispatch(const WebEvent& event);
   int IdOf(const Control& control) const;
@@ -95,11 +100,11 @@ class WebForm {
   std::vector<Canvas> canvases_;
   std::vector<std::unique_ptr<PaintedLayer>> layers_;  // where the controls' links find them
   int canvasCount_ = 0;
-  std::vector<std::function<void()>> marks_;  // each draws a focus mark where it is now
+  std::vector<std::function<void()>> marks_;        // each draws a focus mark where it is now
   const std::function<void()>* between_ = nullptr;  // while the elements are made
-  int made_ = 0;                                      // elements made so far
-  double deviceScale_ = 1;          // what the canvases are drawn at
-  bool scaled_ = false;             // drawn at it yet
+  int made_ = 0;                                    // elements made so far
+  double deviceScale_ = 1;                          // what the canvases are drawn at
+  bool scaled_ = false;                             // drawn at it yet
   std::vector<std::uint32_t> rgba_;  // a changed part of an image, as the canvas takes it
   PixelImage part_{0, 0, 0};         // a painted layer's part being drawn again
 };
