@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -238,6 +239,12 @@ describe('what the tools give', () => {
     const size = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
     const twice = await saved(0);
     const four = await saved(1);
+    // The desktop's picture of the same lesson is this PNG, byte for byte
+    // (tests/teacher/SamePictureTest.cpp holds it to the same digest).
+    const digest = readFileSync(new URL('../support/lesson-picture.sha256', import.meta.url),
+                                'utf8').trim();
+    assert.equal(createHash('sha256').update(twice.bytes).digest('hex'), digest,
+                 'the page\'s picture is the desktop\'s');
     assert.match(twice.name, /^関数の利用-\d{4}-\d\d-\d\d-\d{6}\.png$/);
     assert.equal(twice.bytes.subarray(1, 4).toString(), 'PNG');
     const [w, h] = size(twice.bytes);
