@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "board/Colour.h"
@@ -36,10 +37,22 @@ class PixelImage {
  public:
   using Pixel = std::uint32_t;
 
-  PixelImage(int width, int height, Colour fill)
-      : width_(std::max(width, 0)),
-        height_(std::max(height, 0)),
-        pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
+  PixelImage(int width, int height, Colour fill) : PixelImage(width, height, RawPixel{ToPixel(fill)}) {}
+  PixelImage(const PixelImage& other) : PixelImage(other.width_, other.height_, Unfilled{}) {
+    std::memcpy(pixels_.get(), other.pixels_.get(), Count() * sizeof(Pixel));
+  }
+  PixelImage& operator=(const PixelImage& other) {
+    if (this != &other) *this = PixelImage(other);
+    return *this;
+  }
+  PixelImage(PixelImage&&) noexcept = default;
+  PixelImage& operator=(PixelImage&&) noexcept = default;
+
+  // An image whose every pixel is clear (alpha 0), in one pass over its memory: a layer laid
+  // over a picture, which shows through wherever nothing is drawn on it.
+  static PixelImage Clear(int width, int height) {
+    return PixelImage(width, height, RawPixel{0});
+  }
 
   static constexpr Pixel ToPixel(Colour colour) {
     return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
@@ -68,7 +81,7 @@ class PixelImage {
     int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     if (rect.right - rect.left == 1) {
       // One column, as an upright line of the grid is: one pixel a row.
-      Pixel* at = pixels_.data() + Index(rect.left, rect.top);
+      Pixel* at = pixels_.get() + Index(rect.left, rect.top);
       for (int y = rect.top; y < rect.bottom; ++y, at += width_) {
         if (*at == pixel) continue;
         *at = pixel;
@@ -86,7 +99,7 @@ class PixelImage {
       if (first == rect.right) continue;
       int last = rect.right - 1;
       while (row[last] == pixel) --last;
-      std::fill(row + first, row + last + 1, pixel);
+      FillPixels(row + first, static_cast<std::size_t>(last + 1 - first), pixel);
       left = std::min(left, first);
       right = std::max(right, last + 1);
       top = std::min(top, y);
@@ -109,21 +122,21 @@ class PixelImage {
     from = std::max(from, 0);
     to = std::min(to, height_);
     if (from >= to) return {};
-    const std::vector<Pixel> plain(static_cast<std::size_t>(width_), pixel);
-    const std::size_t rowBytes = plain.size() * sizeof(Pixel);
+    const PixelImage plain(width_, 1, RawPixel{pixel});
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel);
     int top = height_;
     int bottom = 0;
     for (int y = from; y < to; ++y) {
       Pixel* row = &pixels_[Index(0, y)];
-      if (std::memcmp(row, plain.data(), rowBytes) == 0) continue;
-      std::fill_n(row, width_, pixel);
+      if (std::memcmp(row, plain.Data(), rowBytes) == 0) continue;
+      std::memcpy(row, plain.Data(), rowBytes);
       top = std::min(top, y);
       bottom = y + 1;
     }
     return top < bottom ? PixelRect{0, top, width_, bottom} : PixelRect{};
   }
 
-  const Pixel* Data() const { return pixels_.data(); }
+  const Pixel* Data() const { return pixels_.get(); }
 
   // The rectangle's pixels as R, G, B, A bytes, row by row, for a browser's canvas.
   void ToRgba(const PixelRect& rect, std::vector<std::uint8_t>& out) const {
@@ -141,17 +154,49 @@ class PixelImage {
       }
     }
   }
-  Pixel* MutableData() { return pixels_.data(); }
+  Pixel* MutableData() { return pixels_.get(); }
   int BytesPerLine() const { return width_ * static_cast<int>(sizeof(Pixel)); }
 
  private:
+  struct RawPixel {
+    Pixel value;
+  };
+  struct Unfilled {};
+  PixelImage(int width, int height, Unfilled)
+      : width_(std::max(width, 0)),
+        height_(std::max(height, 0)),
+        pixels_(new Pixel[Count()]) {}
+  PixelImage(int width, int height, RawPixel fill) : PixelImage(width, height, Unfilled{}) {
+    FillPixels(pixels_.get(), Count(), fill.value);
+  }
+
+  // Sets `count` pixels from `to` on, a block of memory at a time, doubling: the page's
+  // program is built for size, where a loop over the pixels (std::fill, or a vector's own
+  // filling) runs a pixel at a time, some fifteen times slower on a whole image.
+  static void FillPixels(Pixel* to, std::size_t count, Pixel pixel) {
+    if (count == 0) return;
+    const auto byte = static_cast<unsigned char>(pixel);
+    if (pixel == byte * 0x01010101u) {
+      std::memset(to, byte, count * sizeof(Pixel));
+      return;
+    }
+    to[0] = pixel;
+    for (std::size_t done = 1; done < count;) {
+      const std::size_t more = std::min(done, count - done);
+      std::memcpy(to + done, to, more * sizeof(Pixel));
+      done += more;
+    }
+  }
+
+  std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }
+
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
   }
 
   int width_;
   int height_;
-  std::vector<Pixel> pixels_;
+  std::unique_ptr<Pixel[]> pixels_;
 };
 
 }  // namespace kansu

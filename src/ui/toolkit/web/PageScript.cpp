@@ -40,13 +40,26 @@ EM_JS(void, kansu_wait, (double milliseconds, int taken), {
   });
 });
 
+// The program yields only once it has run for a slice of its task: the start may then offer
+// to yield at every small step at almost no cost, and each of its tasks stays short however
+// slow the device (or a profiler) makes the steps. Lighthouse counts a task as blocking past
+// 50 ms on its phone, whose processor it takes as four times slower than the machine it runs
+// on; a slice of 4 ms and a step well under 4 ms keep every task below that.
 // A message to itself rather than a timer: it comes after what the browser has queued, with
 // none of the timers' minimum delay (up to 4 ms, and 1 s in a background tab).
+// (When Asyncify rewinds the stack it calls this again, to be given the pause's end: then it
+// must go through handleSleep, whatever the time.)
 EM_JS(void, kansu_yield, (), {
+  const kSliceMs = 4;
+  if (Asyncify.state === Asyncify.State.Normal && kansuPage.sliceStart !== undefined &&
+      performance.now() - kansuPage.sliceStart < kSliceMs) {
+    return;
+  }
   return Asyncify.handleSleep((wakeUp) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
       channel.port1.close();
+      kansuPage.sliceStart = performance.now();
       wakeUp();
     };
     channel.port2.postMessage(0);

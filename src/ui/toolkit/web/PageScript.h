@@ -11,8 +11,9 @@ void kansu_define_events(int click, int check, int text, int down, int move, int
 // Lets the browser run until an event is posted or, unless negative, the time has passed;
 // `taken` is how many events the program has taken off its queue and shown.
 void kansu_wait(double milliseconds, int taken);
-// Lets the browser run its own work (input, layout, painting) before the program goes on: the
-// start is cut into short tasks with this between them.
+// Lets the browser run its own work (input, layout, painting) before the program goes on, once
+// the program's task has run for a few milliseconds; sooner, it returns at once. The start
+// calls it between all its small steps, and so runs in short tasks.
 void kansu_yield();
 // Takes the loading notice off the page: the window is up and takes events.
 void kansu_show_ready();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -46,17 +47,19 @@ val BrowserKeyNames() {
 }
 
 constexpr int kBorder = PictureBox::kBorderPixels;
-constexpr PixelImage::Pixel kClear = 0;  // a pixel of a painted layer where nothing is painted
 
 // The device pixels a control of a container drawn at `scale` may change.
 PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale) {
   return DeviceCover(LightweightBounds(control, font, scale), scale);
 }
 
-void FillLogical(PixelImage& image, int left, int top, int width, int height, Colour colour,
-                 double scale) {
-  image.FillRect(DeviceCover({left, top, left + width, top + height}, scale),
-                 PixelImage::ToPixel(colour));
+// Fills the device pixels of a logical rectangle on `image`, which holds the device pixels
+// from (`atLeft`, `atTop`) on.
+void FillLogical(PixelImage& image, int atLeft, int atTop, const BorderBand& band, double scale) {
+  const PixelRect cover =
+      DeviceCover({band.left, band.top, band.left + band.width, band.top + band.height}, scale);
+  image.FillRect({cover.left - atLeft, cover.top - atTop, cover.right - atLeft, cover.bottom - atTop},
+                 PixelImage::ToPixel(band.colour));
 }
 
 }  // namespace
@@ -191,9 +194,7 @@ void WebForm::Build(const std::vector<Control*>& children, val parent, PageOrigi
 }
 
 void WebForm::Make(Control& control, val parent, PageOrigin origin) {
-  // Some 0.1 ms each at full speed, four times that on a slow Chromebook.
-  constexpr int kControlsPerTask = 16;
-  if (between_ && ++made_ % kControlsPerTask == 0) (*between_)();
+  if (between_) (*between_)();
   const int id = IdOf(control);
   switch (control.Kind()) {
     case ControlKind::PictureBox:
@@ -304,8 +305,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
       Place(mark, around, inside, true);
       const PixelPlace place = WholePixels(around);
       const DeviceScale device{deviceScale_};
-      PixelImage image(device.Extent(place.width), device.Extent(place.height), 0);
-      image.FillRect(image.Bounds(), kClear);
+      PixelImage image = PixelImage::Clear(device.Extent(place.width), device.Extent(place.height));
       // The mark's canvas lies on the page at its own place: its pixels are counted from it.
       DrawFocusMark(image, 0, 0, {0, 0, place.width, place.height}, deviceScale_);
       kansu_size_canvas(markCanvas, image.Width(), image.Height());
@@ -333,7 +333,9 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width,
   layer.width = width;
   layer.height = height;
   layer.drawn.assign(controls.size(), {});
-  SizePaintedLayer(layer);
+  // At the start its pixels wait for the device scale (FollowDeviceScale), so that the
+  // largest image of the page is made once.
+  if (scaled_) SizePaintedLayer(layer);
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (!PaintedByContainer(controls[i]->Kind())) continue;
     // Drawn again where it was and where it is now.
@@ -350,10 +352,10 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width,
 
 void WebForm::SizePaintedLayer(PaintedLayer& layer) {
   const DeviceScale device{deviceScale_};
-  layer.image = PixelImage(device.Extent(layer.width), device.Extent(layer.height), 0);
-  layer.image.FillRect(layer.image.Bounds(), kClear);
-  kansu_size_canvas(layer.canvas, layer.image.Width(), layer.image.Height());
-  layer.shown.Forget();
+  const int width = device.Extent(layer.width);
+  const int height = device.Extent(layer.height);
+  kansu_size_canvas(layer.canvas, width, height);
+  layer.shown.Sized(width, height);
   layer.dirty = {};
   layer.fresh.clear();
   for (std::size_t i = 0; i < layer.controls->size(); ++i) {
@@ -374,21 +376,16 @@ void WebForm::PresentPaintedLayer(PaintedLayer& layer, const std::function<void(
 }
 
 void WebForm::PresentPaintedArea(PaintedLayer& layer, const PixelRect& changed) {
-  const PixelRect area = changed.Intersected(layer.image.Bounds());
+  const PixelRect area = changed.Intersected({0, 0, layer.shown.Width(), layer.shown.Height()});
   if (area.Empty()) return;
-  // The part drawn afresh on clear pixels, then put in the layer's image.
-  part_ = PixelImage(area.right - area.left, area.bottom - area.top, 0);
-  part_.FillRect(part_.Bounds(), kClear);
+  // The part drawn afresh on clear pixels; what differs from the canvas is copied to it.
+  part_ = PixelImage::Clear(area.right - area.left, area.bottom - area.top);
   DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_);
-  for (int y = area.top; y < area.bottom; ++y) {
-    const PixelImage::Pixel* from =
-        part_.Data() + static_cast<std::size_t>(y - area.top) * part_.Width();
-    std::copy(
-        from, from + part_.Width(),
-        layer.image.MutableData() + static_cast<std::size_t>(y) * layer.image.Width() + area.left);
-  }
-  for (const PixelRect& part : layer.shown.Differences(layer.image, area)) {
-    CopyRgba(layer.image, part, rgba_);
+  for (const PixelRect& part : layer.shown.Differences(part_, area.left, area.top, area)) {
+    CopyRgba(part_,
+             {part.left - area.left, part.top - area.top, part.right - area.left,
+              part.bottom - area.top},
+             rgba_);
     kansu_blit(layer.canvas, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
                part.top, part.right - part.left, part.bottom - part.top);
   }
@@ -397,14 +394,31 @@ void WebForm::PresentPaintedArea(PaintedLayer& layer, const PixelRect& changed) 
 void WebForm::DrawBorder(const Canvas& canvas) {
   const DeviceScale device{deviceScale_};
   const PixelPlace place = WholePixels(canvas.box->Look().rect);
-  PixelImage image(device.Extent(place.width), device.Extent(place.height), kBoxFace);
-  for (const BorderBand& band : SunkenBorder(place.width, place.height)) {
-    FillLogical(image, band.left, band.top, band.width, band.height, band.colour, deviceScale_);
+  const PixelRect all{0, 0, device.Extent(place.width), device.Extent(place.height)};
+  kansu_size_canvas(canvas.border, all.right, all.bottom);
+  // The kept image's canvas lies over the middle, opaque: only the ring around it is drawn, a
+  // device pixel into the middle on every side for the browser's rounding of its edges.
+  const Surface& kept = canvas.box->Image();
+  const int inner = static_cast<int>(std::ceil(kBorder * deviceScale_)) + 1;
+  const PixelRect hole{inner, inner,
+                       static_cast<int>(std::floor((kBorder + kept.Width()) * deviceScale_)) - 1,
+                       static_cast<int>(std::floor((kBorder + kept.Height()) * deviceScale_)) - 1};
+  const std::array<PixelRect, 4> ring{{
+      {all.left, all.top, all.right, hole.top},
+      {all.left, hole.bottom, all.right, all.bottom},
+      {all.left, hole.top, hole.left, hole.bottom},
+      {hole.right, hole.top, all.right, hole.bottom},
+  }};
+  const auto bands = SunkenBorder(place.width, place.height);
+  for (const PixelRect& side : hole.Empty() ? std::array<PixelRect, 4>{{all}} : ring) {
+    const PixelRect part = side.Intersected(all);
+    if (part.Empty()) continue;
+    PixelImage piece(part.right - part.left, part.bottom - part.top, kBoxFace);
+    for (const BorderBand& band : bands) FillLogical(piece, part.left, part.top, band, deviceScale_);
+    CopyRgba(piece, piece.Bounds(), rgba_);
+    kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
+               part.top, piece.Width(), piece.Height());
   }
-  kansu_size_canvas(canvas.border, image.Width(), image.Height());
-  CopyRgba(image, image.Bounds(), rgba_);
-  kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), 0, 0,
-             image.Width(), image.Height());
 }
 
 void WebForm::Dispatch(const WebEvent& event) {
@@ -483,7 +497,7 @@ void WebForm::Present(const std::function<void()>& between) {
   // At the start (`between` given) everything is to be copied: in bands of rows, the browser
   // free to paint and take input between two bands, so that no task of the start is long at
   // a tablet's device scale.
-  constexpr int kRowsPerTask = 96;
+  constexpr int kRowsPerTask = 32;
   for (Canvas& canvas : canvases_) {
     if (canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();

@@ -54,13 +54,13 @@ class WebForm {
     ShownImage shown;  // what the canvas shows
   };
   // A container's painted controls on a canvas of their own, above its picture and below its
-  // windowed controls: an image at the device scale, clear where nothing is painted, drawn
-  // again only where a control was and where it is now.
+  // windowed controls: clear where nothing is painted, drawn at the device scale again only
+  // where a control was and where it is now. No image of the whole layer is kept but what the
+  // canvas shows, and that only on the rows something is painted on.
   struct PaintedLayer {
     const std::vector<Control*>* controls;  // the container's children
     int canvas;
     int width, height;  // the logical pixels it covers
-    PixelImage image{0, 0, 0};
     ShownImage shown;
     PixelRect dirty;
     std::vector<PixelRect> drawn;  // what each of `controls` covered when last drawn
@@ -102,7 +102,6 @@ class WebForm {
   int canvasCount_ = 0;
   std::vector<std::function<void()>> marks_;        // each draws a focus mark where it is now
   const std::function<void()>* between_ = nullptr;  // while the elements are made
-  int made_ = 0;                                    // elements made so far
   double deviceScale_ = 1;                          // what the canvases are drawn at
   bool scaled_ = false;                             // drawn at it yet
   std::vector<std::uint32_t> rgba_;  // a changed part of an image, as the canvas takes it
