@@ -15,7 +15,8 @@
 //
 // - Lighthouse (lighthouse.mjs): its four categories, total blocking time and longest task,
 //   mobile and desktop, the site served with gzip and a year's Cache-Control on the files
-//   named by their content;
+//   named by their content; the median of three runs, for one run's blocking time can be
+//   twice another's;
 // - the step, the start's longest task and a slowed drag in Chromium (page-timing.mjs);
 // - a first visit's bytes in each engine, with and without caching headers.
 //
@@ -32,6 +33,7 @@ import { dragLag, firstVisit as firstVisitBytes, startLongest, stepTimes } from 
 const SITE = process.env.KANSU_SITE;
 const SINGLE = process.env.KANSU_PAGE;
 const LOADS = 5;
+const LIGHTHOUSE_RUNS = 3;
 const IDLE_MS = 10000;
 const SETTLE_MS = 20000;
 
@@ -193,20 +195,28 @@ async function main() {
   await server.close();
   const served = await startServer(SITE, { caching: 'immutable', gzip: true });
   const audits = [];
-  for (const preset of ['mobile', 'desktop']) audits.push([preset, await lighthouse(served.origin + '/', preset)]);
+  for (const preset of ['mobile', 'desktop']) {
+    const runs = [];
+    for (let i = 0; i < LIGHTHOUSE_RUNS; ++i) runs.push(await lighthouse(served.origin + '/', preset));
+    // The run of the median blocking time, with the range of all three.
+    runs.sort((a, b) => a.tbt - b.tbt);
+    audits.push([preset, { ...runs[(runs.length - 1) >> 1], tbts: runs.map((r) => r.tbt) }]);
+  }
   await served.close();
 
   out('### Lighthouse 12.2.3');
   out();
   out('Debian\'s Chromium; the site served with gzip and a year\'s Cache-Control on the files named');
   out('by their content. Goals: mobile performance ≥ 95, accessibility 100, best practices 100, total');
-  out('blocking time < 200 ms. Times as Lighthouse simulates them (mobile: the processor 4× slower).');
+  out('blocking time < 200 ms. Times as Lighthouse simulates them (mobile: the processor 4× slower);');
+  out(`the run of the median blocking time of ${LIGHTHOUSE_RUNS}, the range of all in brackets.`);
   out();
   out('| form factor | performance | accessibility | best practices | SEO | total blocking time | longest task | audits below 90 |');
   out('|---|---:|---:|---:|---:|---:|---:|---|');
   for (const [preset, r] of audits) {
     out(`| ${preset} | ${r.scores.performance} | ${r.scores.accessibility} | ${r.scores['best-practices']} | ` +
-        `${r.scores.seo} | ${r.tbt.toFixed(0)} ms | ${r.longest.toFixed(0)} ms | ${r.failed.join(', ')} |`);
+        `${r.scores.seo} | ${r.tbt.toFixed(0)} ms (${Math.min(...r.tbts).toFixed(0)}–${Math.max(...r.tbts).toFixed(0)}) | ` +
+        `${r.longest.toFixed(0)} ms | ${r.failed.join(', ')} |`);
   }
   out();
   out('### The step, the start and a drag (Chromium)');

@@ -37,7 +37,8 @@ class PixelImage {
  public:
   using Pixel = std::uint32_t;
 
-  PixelImage(int width, int height, Colour fill) : PixelImage(width, height, RawPixel{ToPixel(fill)}) {}
+  PixelImage(int width, int height, Colour fill)
+      : PixelImage(width, height, RawPixel{ToPixel(fill)}) {}
   PixelImage(const PixelImage& other) : PixelImage(other.width_, other.height_, Unfilled{}) {
     std::memcpy(pixels_.get(), other.pixels_.get(), Count() * sizeof(Pixel));
   }
@@ -50,9 +51,7 @@ class PixelImage {
 
   // An image whose every pixel is clear (alpha 0), in one pass over its memory: a layer laid
   // over a picture, which shows through wherever nothing is drawn on it.
-  static PixelImage Clear(int width, int height) {
-    return PixelImage(width, height, RawPixel{0});
-  }
+  static PixelImage Clear(int width, int height) { return PixelImage(width, height, RawPixel{0}); }
 
   static constexpr Pixel ToPixel(Colour colour) {
     return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
@@ -163,9 +162,7 @@ class PixelImage {
   };
   struct Unfilled {};
   PixelImage(int width, int height, Unfilled)
-      : width_(std::max(width, 0)),
-        height_(std::max(height, 0)),
-        pixels_(new Pixel[Count()]) {}
+      : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(new Pixel[Count()]) {}
   PixelImage(int width, int height, RawPixel fill) : PixelImage(width, height, Unfilled{}) {
     FillPixels(pixels_.get(), Count(), fill.value);
   }

@@ -1,10 +1,10 @@
 // What the page copies to its canvases: only what differs from what they show.
-#include "ui/toolkit/web/CanvasCopy.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
+
+#include "ui/toolkit/web/CanvasCopy.h"
 
 namespace kansu {
 

@@ -50,8 +50,8 @@ const std::vector<PixelRect>& ShownImage::Differences(const PixelImage& image, i
   const int count = area.right - area.left;
   PixelRect band{};  // the run of differing rows so far
   for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* now = image.Data() + static_cast<std::size_t>(y - top) * image.Width() +
-                       (area.left - left);
+    const Pixel* now =
+        image.Data() + static_cast<std::size_t>(y - top) * image.Width() + (area.left - left);
     std::unique_ptr<Pixel[]>& row = rows_[static_cast<std::size_t>(y)];
     int first = 0;
     int last = count - 1;

@@ -58,8 +58,9 @@ PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale)
 void FillLogical(PixelImage& image, int atLeft, int atTop, const BorderBand& band, double scale) {
   const PixelRect cover =
       DeviceCover({band.left, band.top, band.left + band.width, band.top + band.height}, scale);
-  image.FillRect({cover.left - atLeft, cover.top - atTop, cover.right - atLeft, cover.bottom - atTop},
-                 PixelImage::ToPixel(band.colour));
+  image.FillRect(
+      {cover.left - atLeft, cover.top - atTop, cover.right - atLeft, cover.bottom - atTop},
+      PixelImage::ToPixel(band.colour));
 }
 
 }  // namespace
@@ -414,7 +415,9 @@ void WebForm::DrawBorder(const Canvas& canvas) {
     const PixelRect part = side.Intersected(all);
     if (part.Empty()) continue;
     PixelImage piece(part.right - part.left, part.bottom - part.top, kBoxFace);
-    for (const BorderBand& band : bands) FillLogical(piece, part.left, part.top, band, deviceScale_);
+    for (const BorderBand& band : bands) {
+      FillLogical(piece, part.left, part.top, band, deviceScale_);
+    }
     CopyRgba(piece, piece.Bounds(), rgba_);
     kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
                part.top, piece.Width(), piece.Height());
