@@ -51,12 +51,25 @@ export function programIn(tab) {
 
   // Navigations return at different moments in different drivers: mark the page that is
   // left, and wait for a new one whose window is ready.
-  const navigate = async (go) => {
+  const arrive = async (go) => {
     await tab.evaluate(() => { window.kansuLeft = true; }).catch(() => {});
     await go();
     await waitFor(tab, () => !window.kansuLeft &&
       document.documentElement.dataset.kansu === 'ready' &&
       document.querySelector('[data-name="Text1"]')?.value === ' 0.0', undefined, 'the window, ready');
+  };
+  // With other browsers' tests running beside it, WebKitGTK's web process now and then crashes
+  // as a page loads (a trap inside libwebkit2gtk, with this page's builds of every age): that
+  // load alone is made again, once, and said so.
+  const navigate = async (go) => {
+    const crashes = tab.crashes?.() ?? 0;
+    try {
+      await arrive(go);
+    } catch (error) {
+      if ((tab.crashes?.() ?? 0) === crashes) throw error;
+      console.error('# the browser\'s web process crashed as the page loaded; loading it again');
+      await arrive(go);
+    }
   };
   return {
     tab,

@@ -29,11 +29,20 @@ function freePort() {
 // The driver on a free port of its own. The port is free when asked for but may be taken by
 // a test started beside this one before the driver binds it: then the driver ends at once, and
 // is started again on another.
-async function startDriver() {
+//
+// The driver and the browsers it starts are a process group of their own, ended together: a
+// browser whose web process has crashed outlives its session, and would otherwise keep the
+// test's output open (and the test running) after the test has ended. What they write to
+// standard error is passed on, and a crash of a web process counted.
+async function startDriver(crashed) {
   for (let starts = 1; ; ++starts) {
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-                         { stdio: ['ignore', 'ignore', 'inherit'] });
+                         { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    driver.stderr.on('data', (text) => {
+      process.stderr.write(text);
+      for (const _ of String(text).matchAll(/WebProcess CRASHED/g)) crashed();
+    });
     let ended = false;
     driver.once('exit', () => { ended = true; });
     const base = `http://127.0.0.1:${port}`;
@@ -47,8 +56,19 @@ async function startDriver() {
   }
 }
 
+function endGroup(driver) {
+  try {
+    process.kill(-driver.pid, 'SIGKILL');
+  } catch {
+    // already ended
+  }
+}
+
 export async function launch() {
-  const { driver, base } = await startDriver();
+  let crashes = 0;
+  const { driver, base } = await startDriver(() => { ++crashes; });
+  // Should the test end without closing the browser, its processes end with it.
+  process.once('exit', () => endGroup(driver));
   // A browser that cannot start (no X display) leaves the driver's answer hanging: the call
   // then fails, saying which, long after any loaded machine would have answered.
   async function call(method, path, body) {
@@ -110,9 +130,11 @@ export async function launch() {
         },
         screenshot: async () => Buffer.from(await call('GET', `${at}/screenshot`), 'base64'),
         errors: async () => (await evaluate(() => window.kansuErrors ?? [])) ?? [],
+        // How many times a web process of this browser has crashed so far.
+        crashes: () => crashes,
         async close() { await call('DELETE', at).catch(() => {}); },
       };
     },
-    async close() { driver.kill(); },
+    async close() { endGroup(driver); },
   };
 }
