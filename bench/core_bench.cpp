@@ -16,7 +16,7 @@
 #include "model/DistanceText.h"
 #include "support/LessonWindow.h"
 #include "ui/Form1.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
+#include "platform/qt/QtEventLoop.h"
 
 namespace {
 

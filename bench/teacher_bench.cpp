@@ -6,8 +6,8 @@
 #include "teacher/Png.h"
 #include "teacher/Worksheet.h"
 #include "ui/TeacherLesson.h"
-#include "ui/toolkit/LessonPicture.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
+#include "toolkit/LessonPicture.h"
+#include "platform/qt/QtEventLoop.h"
 
 namespace {
 

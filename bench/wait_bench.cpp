@@ -17,7 +17,7 @@
 #include "model/BoardGeometry.h"
 #include "support/LessonWindow.h"
 #include "support/Stats.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
+#include "platform/qt/QtEventLoop.h"
 
 namespace {
 

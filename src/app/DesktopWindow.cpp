@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 
 #include "ui/TeacherLesson.h"
-#include "ui/toolkit/qt/QtLook.h"
-#include "ui/toolkit/qt/ZoomedStyle.h"
+#include "platform/qt/QtLook.h"
+#include "platform/qt/ZoomedStyle.h"
 
 namespace kansu {
 

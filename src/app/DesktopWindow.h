@@ -4,9 +4,9 @@
 
 #include "board/Font.h"
 #include "ui/Form1.h"
-#include "ui/toolkit/qt/QtEventLoop.h"
-#include "ui/toolkit/qt/QtForm.h"
-#include "ui/toolkit/qt/TeacherMenu.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtForm.h"
+#include "platform/qt/TeacherMenu.h"
 
 namespace kansu {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/PieceKind.h"
-#include "ui/toolkit/Control.h"
-#include "ui/toolkit/PictureBox.h"
+#include "toolkit/Control.h"
+#include "toolkit/PictureBox.h"
 
 namespace kansu {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ui/Form1Layout.h"
-#include "ui/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 namespace kansu {
 

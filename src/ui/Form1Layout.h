@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/Control.h"
+#include "toolkit/Control.h"
 
 namespace kansu {
 

@@ -14,7 +14,7 @@
 #include "teacher/TeacherTools.h"
 #include "ui/FigureLink.h"
 #include "ui/FigureLinkOnForm.h"
-#include "ui/toolkit/LessonPicture.h"
+#include "toolkit/LessonPicture.h"
 
 namespace kansu {
 namespace {

@@ -22,8 +22,8 @@
 
 #include "RunningForm.h"
 #include "teacher/Png.h"
-#include "ui/toolkit/LessonPicture.h"
-#include "ui/toolkit/qt/Lightweights.h"
+#include "toolkit/LessonPicture.h"
+#include "platform/qt/Lightweights.h"
 
 namespace kansu {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/toolkit/web/CanvasCopy.h"
+#include "platform/web/CanvasCopy.h"
 
 namespace kansu {
 

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "ui/toolkit/CheckBox.h"
-#include "ui/toolkit/CommandButton.h"
-#include "ui/toolkit/Label.h"
-#include "ui/toolkit/LineControl.h"
-#include "ui/toolkit/ObserverLink.h"
-#include "ui/toolkit/Shape.h"
-#include "ui/toolkit/TextBox.h"
-#include "ui/toolkit/Window.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/Label.h"
+#include "toolkit/LineControl.h"
+#include "toolkit/ObserverLink.h"
+#include "toolkit/Shape.h"
+#include "toolkit/TextBox.h"
+#include "toolkit/Window.h"
 
 namespace kansu {
 namespace {

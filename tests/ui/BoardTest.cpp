@@ -9,7 +9,7 @@
 
 #include "RunningForm.h"
 #include "WaitFor.h"
-#include "ui/toolkit/qt/Lightweights.h"
+#include "platform/qt/Lightweights.h"
 
 namespace kansu {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "RunningForm.h"
-#include "ui/toolkit/qt/FrameCache.h"
+#include "platform/qt/FrameCache.h"
 
 namespace kansu {
 namespace {

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "TestFont.h"
-#include "ui/toolkit/PaintedParts.h"
-#include "ui/toolkit/Pixels.h"
-#include "ui/toolkit/qt/PictureBoxWidget.h"
+#include "toolkit/PaintedParts.h"
+#include "toolkit/Pixels.h"
+#include "platform/qt/PictureBoxWidget.h"
 
 namespace kansu::test {
 

@@ -15,7 +15,7 @@
 
 #include "OwnSettings.h"
 #include "RunningForm.h"
-#include "ui/toolkit/qt/ZoomSetting.h"
+#include "platform/qt/ZoomSetting.h"
 
 namespace kansu {
 namespace {

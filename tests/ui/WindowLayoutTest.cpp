@@ -11,9 +11,9 @@
 #include <string>
 
 #include "RunningForm.h"
-#include "ui/toolkit/PaintedParts.h"
-#include "ui/toolkit/qt/Lightweights.h"
-#include "ui/toolkit/qt/PictureBoxWidget.h"
+#include "toolkit/PaintedParts.h"
+#include "platform/qt/Lightweights.h"
+#include "platform/qt/PictureBoxWidget.h"
 
 namespace kansu {
 namespace {

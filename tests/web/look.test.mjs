@@ -1,5 +1,5 @@
 // The page's look is the toolkit's: every custom property the build writes into the page's
-// style sheet has the value of its constant in src/ui/toolkit/Look.h, in the single page and
+// style sheet has the value of its constant in src/toolkit/Look.h, in the single page and
 // in the site, and the shell's rules draw with them rather than with colours of their own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const source = new URL('../../src/', import.meta.url);
-const lookH = readFileSync(new URL('ui/toolkit/Look.h', source), 'utf8');
+const lookH = readFileSync(new URL('toolkit/Look.h', source), 'utf8');
 const shell = readFileSync(new URL('app/web/shell.html', source), 'utf8');
 
 // A constant of Look.h as CSS writes it: Rgb(0x.., 0x.., 0x..) as #rrggbb, a number as pixels.

@@ -1,4 +1,4 @@
-// Writes the look of the toolkit (ui/toolkit/Look.h) as CSS custom properties, for the page's
+// Writes the look of the toolkit (toolkit/Look.h) as CSS custom properties, for the page's
 // style sheet: MakePage.py puts the file written here into shell.html's style element, whose
 // rules draw the buttons and the focus rings with them (the program draws the board's mark and
 // the picture boxes' borders itself). Run at build time
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/toolkit/Look.h"
+#include "toolkit/Look.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string Sheet() {
       {"--button-pressed-border-width", Px(look::kButtonPressedBorderWidth)},
       {"--button-disabled-text", Hex(look::kButtonDisabledText)},
   };
-  std::string sheet = "  /* The toolkit's look (src/ui/toolkit/Look.h), written when the page is built. */\n";
+  std::string sheet = "  /* The toolkit's look (src/toolkit/Look.h), written when the page is built. */\n";
   sheet += "  :root {\n";
   for (const auto& [name, value] : properties) sheet += std::string("    ") + name + ": " + value + ";\n";
   sheet += "  }\n";

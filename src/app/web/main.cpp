@@ -10,11 +10,11 @@
 #include "ui/FigureLinkOnForm.h"
 #include "ui/Form1.h"
 #include "ui/TeacherLesson.h"
-#include "ui/toolkit/LessonPicture.h"
-#include "ui/toolkit/web/PageScript.h"
-#include "ui/toolkit/web/WebEventLoop.h"
-#include "ui/toolkit/web/WebForm.h"
-#include "ui/toolkit/web/WebTeacherTools.h"
+#include "toolkit/LessonPicture.h"
+#include "platform/web/PageScript.h"
+#include "platform/web/WebEventLoop.h"
+#include "platform/web/WebForm.h"
+#include "platform/web/WebTeacherTools.h"
 
 // clang-format off
 EM_JS(void, kansu_show_start_failed, (), {

@@ -1,0 +1,209 @@
+#include "platform/qt/PictureBoxWidget.h"
+
+#include <QFocusEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <optional>
+
+#include "board/DeviceScale.h"
+#include "toolkit/PaintedParts.h"
+#include "toolkit/Pixels.h"
+#include "platform/qt/FocusRing.h"
+#include "platform/qt/Lightweights.h"
+
+namespace kansu {
+
+namespace {
+
+constexpr int kBorder = PictureBox::kBorderPixels;
+
+int ButtonBits(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
+  // With a modifier held the key is someone else's (the buttons' keys, the window's).
+  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left: return BoxKey::Left;
+    case Qt::Key_Right: return BoxKey::Right;
+    case Qt::Key_Up: return BoxKey::Up;
+    case Qt::Key_Down: return BoxKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BoxKey::Enter;
+    case Qt::Key_Space: return BoxKey::Space;
+    case Qt::Key_Escape: return BoxKey::Escape;
+    case Qt::Key_Delete: return BoxKey::Delete;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* parent)
+    : QWidget(parent), box_(box), loop_(loop) {
+  setObjectName(QString::fromStdString(box.Name()));
+  setMouseTracking(true);  // moves arrive with no button held as well
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const PixelPlace place = WholePixels(box.Look().rect);
+  setGeometry(QRect(place.left, place.top, place.width, place.height));
+
+  box_.Image().SetChangeListener([this](const PixelRect& changed) {
+    // The change is in device pixels of the kept image: as the box's pixels that cover it.
+    const PixelRect logical = DeviceScale{box_.Image().Scale()}.LogicalCover(changed);
+    const QRect inBox(QPoint(logical.left, logical.top), QPoint(logical.right, logical.bottom));
+    // A step makes dozens of changes in one place: Qt is asked again only when the
+    // rectangle waiting to be repainted grows.
+    const QRect grown = pendingDirty_ | Zoomed(inBox.translated(kBorder, kBorder));
+    if (grown == pendingDirty_) return;
+    pendingDirty_ = grown;
+    update(pendingDirty_);
+  });
+  if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
+  links_.push_back(std::make_unique<ObserverLink>(box, [this] {
+    const QRect now = Ringed() ? FocusRingRect() : QRect();
+    update(Zoomed(paintedRing_ | now));
+    paintedRing_ = now;
+  }));
+  // A label, line or shape that moves or hides repaints where it was and where it now is
+  // (two rectangles: a dragged outline is drawn again there only).
+  RememberPlaces();
+  for (Control* child : box.Children()) {
+    if (!PaintedByContainer(child->Kind())) continue;
+    const auto moved = [this, child] {
+      QRect& was = painted_[child];
+      QRegion both(Zoomed(was));
+      was = PlaceOf(*child);
+      return both + Zoomed(was);
+    };
+    links_.push_back(std::make_unique<ObserverLink>(
+        *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
+  }
+}
+
+QRect PictureBoxWidget::PlaceOf(const Control& child) const {
+  return LightweightRect(child, box_.Image().TextFont(), box_.Image().Scale())
+      .translated(kBorder, kBorder);
+}
+
+void PictureBoxWidget::RememberPlaces() {
+  for (Control* child : box_.Children()) {
+    if (PaintedByContainer(child->Kind())) painted_[child] = PlaceOf(*child);
+  }
+}
+
+void PictureBoxWidget::SetZoom(double zoom) {
+  zoom_ = zoom;
+  MatchScale();
+  update();
+}
+
+void PictureBoxWidget::MatchScale() {
+  const double scale = devicePixelRatioF() * zoom_;
+  if (scale == box_.Image().Scale()) return;
+  box_.Image().SetScale(scale);
+  RememberPlaces();  // the captions' text is drawn at the new scale
+}
+
+QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
+  if (rect.isEmpty()) return rect;
+  if (zoom_ == 1) return rect;
+  // One pixel more all round: the painted controls' edges are smoothed across pixel edges.
+  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
+                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
+               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
+                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
+}
+
+PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
+
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  // A move to a screen of another pixel ratio shows first as a paint at that ratio.
+  MatchScale();
+  pendingDirty_ = QRect();
+  paintedRing_ = Ringed() ? FocusRingRect() : QRect();
+  QPainter painter(this);
+  const double scale = box_.Image().Scale();
+  const PixelImage& kept = box_.Image().Image();
+  // The widget may take a device pixel more than the box's place at a fractional scale.
+  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
+  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
+  overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
+    part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
+    part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);
+    DrawBoxFace(part, left, top, box_, scale, kept);
+    if (!paintedRing_.isEmpty()) {
+      DrawFocusMark(
+          part, left, top,
+          {paintedRing_.x(), paintedRing_.y(), paintedRing_.width(), paintedRing_.height()}, scale);
+    }
+  });
+}
+
+QRect PictureBoxWidget::FocusRingRect() const {
+  const std::optional<ControlRect>& mark = box_.FocusMark();
+  if (!mark) return {};
+  // Around the mark: the ring's white band touches it, the black band lies outside that.
+  const PixelPlace place = WholePixels(*mark);
+  const PixelPlace ring =
+      FocusMarkRing({place.left + kBorder, place.top + kBorder, place.width, place.height});
+  return {ring.left, ring.top, ring.width, ring.height};
+}
+
+void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
+  const std::optional<BoxKey> key = ToBoxKey(*event);
+  if (!loop_.Ending() && key && box_.KeyDown(*key)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool PictureBoxWidget::Ringed() const { return hasFocus() && RingShown(*this); }
+
+void PictureBoxWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  RingFocusIn(*this, event->reason());
+  paintedRing_ = Ringed() ? FocusRingRect() : QRect();
+  update(Zoomed(paintedRing_));
+}
+
+void PictureBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  RingFocusOut(*this, event->reason());
+  update(Zoomed(paintedRing_));
+  if (!loop_.Ending()) box_.FocusLost();
+}
+
+MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedButton) const {
+  MouseEvent out;
+  out.button = ButtonBits(pressedButton ? Qt::MouseButtons(event.button()) : event.buttons());
+  out.shift = ShiftBits(event.modifiers());
+  out.x = static_cast<float>(event.position().x() / zoom_ - kBorder);
+  out.y = static_cast<float>(event.position().y() / zoom_ - kBorder);
+  return out;
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseDown(ToBoxEvent(*event, true));
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseMove(ToBoxEvent(*event, false));
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!loop_.Ending()) box_.MouseUp(ToBoxEvent(*event, true));
+}
+
+}  // namespace kansu

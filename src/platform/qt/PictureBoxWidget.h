@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "toolkit/EventLoop.h"
+#include "toolkit/ObserverLink.h"
+#include "toolkit/PictureBox.h"
+#include "platform/qt/PaintedOverlay.h"
+
+namespace kansu {
+
+// Shows a picture box: its sunken border, its kept image, then its labels, line controls and
+// shape, all drawn by the program's own routine into one image at the device scale (see
+// PaintedOverlay), and the focus ring over them. Mouse events go to the box's handlers in the box's pixels; Qt keeps sending the moves
+// and the release to the widget that got the press, also off it.
+class PictureBoxWidget : public QWidget {
+ public:
+  PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* parent);
+  ~PictureBoxWidget() override;
+
+  PictureBox& Box() { return box_; }
+  // The window's zoom (1 = 100 %): the box's border, kept image and painted controls are
+  // shown that much larger, the kept image drawn at the zoom times the screen's pixel ratio.
+  void SetZoom(double zoom);
+  // What the widget showed at its last paint, at the device scale.
+  const PixelImage& Shown() const { return overlay_.Image(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
+  // Whether the focus mark's ring shows: the box has the focus, and the keyboard gave it.
+  bool Ringed() const;
+  // Where the focus mark's ring is painted, in the widget's pixels; empty when there is none.
+  QRect FocusRingRect() const;
+  // A rectangle in the box's unzoomed pixels as the widget's pixels that cover it.
+  QRect Zoomed(const QRect& rect) const;
+  // Draws the kept image again when the zoom or the screen's pixel ratio has changed.
+  void MatchScale();
+  // Where each lightweight control may paint now, in the widget's pixels at 100 %.
+  QRect PlaceOf(const Control& child) const;
+  void RememberPlaces();
+
+  PictureBox& box_;
+  EventLoop& loop_;
+  double zoom_ = 1;
+  // What has changed since the last paint, in the widget's pixels. Asking for one growing
+  // rectangle keeps the region to repaint a single rectangle, where a step's hundreds of
+  // small drawings would make it a region of hundreds.
+  QRect pendingDirty_;
+  std::vector<std::unique_ptr<ObserverLink>> links_;
+  std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
+  QRect paintedRing_;                        // where the focus ring was last shown
+  PaintedOverlay overlay_;
+};
+
+}  // namespace kansu

@@ -1,0 +1,26 @@
+#include "platform/qt/QtLook.h"
+
+#include <QStringList>
+
+#include "toolkit/Twips.h"
+
+namespace kansu {
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(
+      QString::fromUtf8(kFontFamily),
+      {"MS PGothic", "IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP"});
+}
+
+QFont ControlFont(const FontSpec& wanted) {
+  QFont font(QString::fromUtf8(kFontFamily));
+  font.setPixelSize(PointsToPixels(wanted.points));
+  font.setBold(wanted.bold);
+  return font;
+}
+
+QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace kansu

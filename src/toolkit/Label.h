@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/Control.h"
+
+namespace kansu {
+
+// A label: a caption in its font, on its back colour unless transparent. With AutoSize the
+// platform sizes it to its caption. Positions may hold a half pixel; the platform rounds them.
+class Label : public Control {
+ public:
+  struct Design {
+    std::string caption;
+    ControlRect rect;
+    Colour foreColour = 0x000000;
+    Colour backColour = 0xFFFFFF;
+    FontSpec font;
+    bool autoSize = false;
+    bool transparent = false;
+  };
+
+  Label(std::string name, int index, Design design)
+      : Control(ControlKind::Label, std::move(name), index),
+        design_(std::move(design)),
+        place_(design_.rect) {}
+
+  const Design& Look() const { return design_; }
+  const std::string& Caption() const { return design_.caption; }
+  // Where it is now: its left and top as last set, its size as laid out (AutoSize: see above).
+  const ControlRect& Place() const { return place_; }
+  double Left() const { return place_.left; }
+  double Top() const { return place_.top; }
+  bool Visible() const { return visible_; }
+
+  void SetLeft(double left) { SetLive(place_.left, left); }
+  void SetTop(double top) { SetLive(place_.top, top); }
+  void SetVisible(bool visible) { SetLive(visible_, visible); }
+
+ private:
+  Design design_;
+  ControlRect place_;
+  bool visible_ = true;
+};
+
+}  // namespace kansu

@@ -1,0 +1,323 @@
+#include "toolkit/PaintedParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "board/DeviceScale.h"
+#include "board/Raster.h"
+#include "toolkit/LineControl.h"
+#include "toolkit/Pixels.h"
+#include "toolkit/Shape.h"
+#include "toolkit/TextBox.h"
+#include "toolkit/Twips.h"
+
+namespace kansu {
+
+namespace {
+
+constexpr int kBorder = PictureBox::kBorderPixels;
+// The sunken border: dark above and left, light below and right, two pixels deep.
+constexpr Colour kBorderOuterDark = look::kBoxBorderOuterDark;
+constexpr Colour kBorderInnerDark = look::kBoxBorderInnerDark;
+constexpr Colour kBorderLight = look::kBoxBorderLight;
+// A text box: a white field in a one-pixel grey frame, its text black.
+constexpr Colour kFieldFrame = look::kFieldFrame;
+
+// Bold is an overstrike of one logical pixel, as many device pixels as it covers.
+int BoldStrike(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
+
+// Draws in logical pixels on an image at a device scale, logical (0, 0) at device pixel
+// (originX, originY) of the image (which may lie outside it).
+class Canvas {
+ public:
+  Canvas(PixelImage& image, double scale, int originX, int originY)
+      : image_(image), scale_(scale), originX_(originX), originY_(originY) {}
+
+  int X(int logical) const { return originX_ + DeviceEdge(logical, scale_); }
+  int Y(int logical) const { return originY_ + DeviceEdge(logical, scale_); }
+
+  void Fill(int left, int top, int width, int height, Colour colour) {
+    image_.FillRect({X(left), Y(top), X(left + width), Y(top + height)},
+                    PixelImage::ToPixel(colour));
+  }
+  // A line of `width` logical pixels with the square pen of the program's rasteriser, each end
+  // on the device pixel edge that the scaled logical pen ends on, as the kept images draw it.
+  void Line(double x1, double y1, double x2, double y2, int width, Colour colour) {
+    const DeviceScale device{scale_};
+    const int pen = device.Pen(width);
+    const auto at = [&](double coordinate, int origin) {
+      return device.Path(WholePixels(coordinate), width, pen) + origin;
+    };
+    DrawLine(image_, at(x1, originX_), at(y1, originY_), at(x2, originX_), at(y2, originY_), pen,
+             PixelImage::ToPixel(colour));
+  }
+  void Text(const Font& font, const std::string& text, int left, int top, double emPixels,
+            bool bold, Colour colour) {
+    font.Draw(image_, X(left), Y(top), text, emPixels * scale_, PixelImage::ToPixel(colour),
+              bold ? BoldStrike(scale_) : 0);
+  }
+  // A circle filling the square (left, top, size): every device pixel whose middle lies
+  // within it, those within a logical pixel of its edge in the border colour.
+  void Circle(int left, int top, int size, Colour border, Colour fill) {
+    const double radius = size * scale_ / 2.0;
+    const double cx = X(left) + radius;
+    const double cy = Y(top) + radius;
+    const int bottom = std::min(Y(top + size), image_.Height());
+    const int right = std::min(X(left + size), image_.Width());
+    for (int y = std::max(Y(top), 0); y < bottom; ++y) {
+      for (int x = std::max(X(left), 0); x < right; ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        if (d > radius) continue;
+        image_.Set(x, y, PixelImage::ToPixel(d > radius - scale_ ? border : fill));
+      }
+    }
+  }
+
+ private:
+  PixelImage& image_;
+  double scale_;
+  int originX_, originY_;
+};
+
+double EmPixels(const FontSpec& font) { return PointsToPixels(font.points); }
+
+void DrawLabel(Canvas& canvas, const Label& label, const Font& font) {
+  if (!label.Visible()) return;
+  const Label::Design& look = label.Look();
+  const PixelPlace place = LabelPlace(label, &font);
+  if (!look.transparent) {
+    canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
+  }
+  canvas.Text(font, look.caption, place.left, place.top, EmPixels(look.font), look.font.bold,
+              look.foreColour);
+}
+
+void DrawLineControl(Canvas& canvas, const LineControl& line) {
+  canvas.Line(line.X1(), line.Y1(), line.X2(), line.Y2(), std::max(line.Look().width, 1),
+              line.Look().colour);
+}
+
+void DrawShape(Canvas& canvas, const Shape& shape) {
+  const PixelPlace circle = shape.Circle();
+  canvas.Circle(circle.left, circle.top, circle.width, shape.Look().borderColour,
+                shape.Look().fillColour);
+}
+
+void DrawTextBox(Canvas& canvas, const TextBox& box, const Font& font) {
+  const PixelPlace place = WholePixels(box.Look().rect);
+  canvas.Fill(place.left, place.top, place.width, place.height, kFieldFrame);
+  canvas.Fill(place.left + 1, place.top + 1, place.width - 2, place.height - 2, look::kFieldFace);
+  const double em = EmPixels(box.Look().font);
+  const int textLeft = place.left + (place.width - font.TextWidth(box.Text(), em, false)) / 2;
+  const int textTop = place.top + (place.height - font.LineHeight(em)) / 2;
+  canvas.Text(font, box.Text(), textLeft, textTop, em, false, look::kFieldText);
+}
+
+// The border's two pixels all round on the white face, then its bands: drawn last, so that
+// nothing painted in the box reaches over its border, as the window clips it.
+void DrawBorder(Canvas& outer, int w, int h) {
+  outer.Fill(0, 0, w, kBorder, kBoxFace);
+  outer.Fill(0, h - kBorder, w, kBorder, kBoxFace);
+  outer.Fill(0, 0, kBorder, h, kBoxFace);
+  outer.Fill(w - kBorder, 0, kBorder, h, kBoxFace);
+  for (const BorderBand& band : SunkenBorder(w, h)) {
+    outer.Fill(band.left, band.top, band.width, band.height, band.colour);
+  }
+}
+
+// Copies `from` into `to` with from's (0, 0) at to's (left, top), rows at a time.
+void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
+  const PixelRect into =
+      PixelRect{left, top, left + from.Width(), top + from.Height()}.Intersected(to.Bounds());
+  if (into.Empty()) return;
+  const std::size_t bytes =
+      static_cast<std::size_t>(into.right - into.left) * sizeof(PixelImage::Pixel);
+  for (int y = into.top; y < into.bottom; ++y) {
+    std::memcpy(to.MutableData() + static_cast<std::size_t>(y) * to.Width() + into.left,
+                from.Data() + static_cast<std::size_t>(y - top) * from.Width() + (into.left - left),
+                bytes);
+  }
+}
+
+}  // namespace
+
+int DeviceEdge(int logical, double scale) {
+  if (scale == 1) return logical;
+  return static_cast<int>(std::floor(logical * scale + 0.5));
+}
+
+PixelRect DeviceCover(const PixelRect& rect, double scale) {
+  if (scale == 1) return rect;
+  return {static_cast<int>(std::floor(rect.left * scale)),
+          static_cast<int>(std::floor(rect.top * scale)),
+          static_cast<int>(std::ceil(rect.right * scale)),
+          static_cast<int>(std::ceil(rect.bottom * scale))};
+}
+
+void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale) {
+  const auto fill = [&](int x, int y, int w, int h, Colour colour) {
+    target.FillRect({DeviceEdge(x, scale) - left, DeviceEdge(y, scale) - top,
+                     DeviceEdge(x + w, scale) - left, DeviceEdge(y + h, scale) - top},
+                    PixelImage::ToPixel(colour));
+  };
+  const auto band = [&](int inset, Colour colour) {
+    const int b = look::kMarkBand;
+    const int x = ring.left + inset, y = ring.top + inset;
+    const int w = ring.width - 2 * inset, h = ring.height - 2 * inset;
+    fill(x, y, w, b, colour);
+    fill(x, y + h - b, w, b, colour);
+    fill(x, y + b, b, h - 2 * b, colour);
+    fill(x + w - b, y + b, b, h - 2 * b, colour);
+  };
+  band(0, look::kMarkOuter);
+  band(look::kMarkBand, look::kMarkInner);
+}
+
+PixelPlace FocusMarkRing(const PixelPlace& mark) {
+  const int reach = look::kMarkReach;
+  return {mark.left - reach, mark.top - reach, mark.width + 2 * reach, mark.height + 2 * reach};
+}
+
+std::array<BorderBand, 6> SunkenBorder(int w, int h) {
+  return {{{0, 0, w - 1, 1, kBorderOuterDark},
+           {0, 0, 1, h - 1, kBorderOuterDark},
+           {1, 1, w - 3, 1, kBorderInnerDark},
+           {1, 1, 1, h - 3, kBorderInnerDark},
+           {1, h - 2, w - 2, 1, kBorderLight},
+           {w - 2, 1, 1, h - 2, kBorderLight}}};
+}
+
+PixelPlace LabelPlace(const Label& label, const Font* font) {
+  const Label::Design& look = label.Look();
+  PixelPlace place{WholePixels(label.Left()), WholePixels(label.Top()),
+                   WholePixels(look.rect.width), WholePixels(look.rect.height)};
+  if (look.autoSize && font) {
+    const double em = EmPixels(look.font);
+    place.width = font->TextWidth(look.caption, em, look.font.bold);
+    place.height = font->LineHeight(em);
+  }
+  return place;
+}
+
+PixelRect LightweightBounds(const Control& control, const Font* font, double scale) {
+  switch (control.Kind()) {
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(control);
+      if (!label.Visible()) return {};
+      const PixelPlace place = LabelPlace(label, font);
+      int width = place.width;
+      int height = place.height;
+      if (font) {
+        // The text drawn at the scale is a few device pixels wider or taller than scaled.
+        const Label::Design& look = label.Look();
+        const double em = EmPixels(look.font) * scale;
+        const int strike = look.font.bold ? BoldStrike(scale) : 0;
+        width = std::max(width, static_cast<int>(std::ceil(
+                                    (font->TextWidth(look.caption, em, false) + strike) / scale)));
+        height = std::max(height, static_cast<int>(std::ceil(font->LineHeight(em) / scale)));
+      }
+      return {place.left, place.top, place.left + width + 1, place.top + height + 1};
+    }
+    case ControlKind::Line: {
+      const auto& line = static_cast<const LineControl&>(control);
+      // The square pen reaches half its width past the path, and its ends may fall a pixel
+      // either way at a scale.
+      const int reach = std::max(line.Look().width, 1) / 2 + 2;
+      return {WholePixels(std::min(line.X1(), line.X2())) - reach,
+              WholePixels(std::min(line.Y1(), line.Y2())) - reach,
+              WholePixels(std::max(line.X1(), line.X2())) + reach + 1,
+              WholePixels(std::max(line.Y1(), line.Y2())) + reach + 1};
+    }
+    case ControlKind::Shape: {
+      const PixelPlace circle = static_cast<const Shape&>(control).Circle();
+      return {circle.left, circle.top, circle.left + circle.width + 1,
+              circle.top + circle.height + 1};
+    }
+    default: return {};
+  }
+}
+
+const Font* WindowFont(const Window& window) {
+  for (const Control* child : window.Children()) {
+    if (child->Kind() == ControlKind::PictureBox) {
+      if (const Font* font = static_cast<const PictureBox*>(child)->Image().TextFont()) return font;
+    }
+  }
+  return nullptr;
+}
+
+PixelImage KeptImageAt(const PictureBox& box, int scale) {
+  const Surface& kept = box.Image();
+  if (kept.Scale() == scale) return kept.Image();
+  Surface copy = kept;
+  copy.SetChangeListener(nullptr);
+  copy.SetScale(scale);
+  return copy.Image();
+}
+
+void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
+                      const Font* font, double scale) {
+  Canvas canvas(target, scale, -left, -top);
+  const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
+  // Created first means on top: from the last one back.
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const Control& child = **it;
+    if (!PaintedByContainer(child.Kind())) continue;
+    if (DeviceCover(LightweightBounds(child, font, scale), scale).Intersected(bounds).Empty()) {
+      continue;
+    }
+    switch (child.Kind()) {
+      case ControlKind::Label:
+        if (font) DrawLabel(canvas, static_cast<const Label&>(child), *font);
+        break;
+      case ControlKind::Line:
+        DrawLineControl(canvas, static_cast<const LineControl&>(child));
+        break;
+      case ControlKind::Shape: DrawShape(canvas, static_cast<const Shape&>(child)); break;
+      default: break;
+    }
+  }
+}
+
+void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, double scale,
+                 const PixelImage& kept) {
+  const int w = WholePixels(box.Look().rect.width);
+  const int h = WholePixels(box.Look().rect.height);
+  const int inner = DeviceEdge(kBorder, scale);
+  Canvas outer(target, scale, -left, -top);
+  Copy(kept, target, inner - left, inner - top);
+  // The white face shows only where the kept image does not reach (a pixel at its edges at
+  // some scales); the border is drawn over its edge below.
+  const PixelRect keptPlace{inner - left, inner - top, inner - left + kept.Width(),
+                            inner - top + kept.Height()};
+  const PixelRect face{outer.X(kBorder), outer.Y(kBorder), outer.X(w - kBorder),
+                       outer.Y(h - kBorder)};
+  const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
+  target.FillRect({face.left, face.top, face.right, keptPlace.top}, white);
+  target.FillRect({face.left, keptPlace.bottom, face.right, face.bottom}, white);
+  target.FillRect({face.left, keptPlace.top, keptPlace.left, keptPlace.bottom}, white);
+  target.FillRect({keptPlace.right, keptPlace.top, face.right, keptPlace.bottom}, white);
+  DrawLightweights(target, left - inner, top - inner, box.Children(), box.Image().TextFont(),
+                   scale);
+  DrawBorder(outer, w, h);
+}
+
+void DrawPaintedParts(PixelImage& target, int left, int top, const PictureBox& box, int scale) {
+  const int w = WholePixels(box.Look().rect.width);
+  const int h = WholePixels(box.Look().rect.height);
+  PixelImage image(w * scale, h * scale, kBoxFace);
+  DrawBoxFace(image, 0, 0, box, scale, KeptImageAt(box, scale));
+  // The windowed controls lie above everything the box paints.
+  if (const Font* font = box.Image().TextFont()) {
+    Canvas canvas(image, scale, kBorder * scale, kBorder * scale);
+    for (const Control* child : box.Children()) {
+      if (child->Kind() == ControlKind::TextBox) {
+        DrawTextBox(canvas, static_cast<const TextBox&>(*child), *font);
+      }
+    }
+  }
+  Copy(image, target, left, top);
+}
+
+}  // namespace kansu

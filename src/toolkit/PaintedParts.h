@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "board/Font.h"
+#include "board/PixelImage.h"
+#include "toolkit/Control.h"
+#include "toolkit/Label.h"
+#include "toolkit/Look.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Pixels.h"
+#include "toolkit/Window.h"
+
+namespace kansu {
+
+// A picture box as the window paints it, drawn with the program's own rasteriser and font at
+// a whole `scale` of device pixels to the logical pixel, with the box's outer top-left corner
+// at device pixel (left, top) of `target`: its sunken border, its kept image at that scale
+// (drawn at it from what the box has drawn, never enlarged), its labels, line controls and
+// shape (the one created first on top), and its text boxes with their text over all. Check
+// boxes, the focus ring and the keyboard's mark are left out: they are the pupil's controls,
+// not the lesson's picture. Nothing outside the box's place is touched.
+void DrawPaintedParts(PixelImage& target, int left, int top, const PictureBox& box, int scale);
+
+// The box's kept image at a whole scale: its own pixels when the window already shows it at
+// that scale, else everything it has drawn since it was cleared drawn again at the scale.
+PixelImage KeptImageAt(const PictureBox& box, int scale);
+
+// The part of a picture box's drawing that the desktop's window shows as one image: the box as
+// DrawPaintedParts draws it but for its text boxes (the window's own controls lie over them),
+// at `scale` (whole or not: the screen's pixel ratio times the zoom) from `kept`, the box's
+// kept image at that scale. `target` is the part of the box's outer place at that scale whose
+// top-left corner is device pixel (left, top) of the box: a part of the box is drawn as the
+// whole box would have it.
+void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, double scale,
+                 const PixelImage& kept);
+
+// The labels, line controls and shape among a container's `children`, the one created first on
+// top, as DrawPaintedParts draws them, at `scale`, into `target`, whose top-left corner is
+// device pixel (left, top) of the container's drawable area at that scale. Labels need the
+// program's font and are left out without one.
+void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
+                      const Font* font, double scale);
+
+// Where a label shows at scale 1, in its container's logical pixels: its place rounded to whole
+// pixels (a half to even) and, with AutoSize, the size of its caption in `font`.
+PixelPlace LabelPlace(const Label& label, const Font* font);
+
+// The logical pixels of its container that a label, line control or shape may change when
+// drawn at `scale`; empty for a hidden label and for any other kind of control.
+PixelRect LightweightBounds(const Control& control, const Font* font, double scale);
+
+// The device pixels of an image at `scale` that cover the logical pixels `rect`.
+PixelRect DeviceCover(const PixelRect& rect, double scale);
+
+// The device pixel that logical coordinate `logical` (a whole pixel's edge) falls on at `scale`.
+int DeviceEdge(int logical, double scale);
+
+// The program's font as the window's picture boxes hold it (the window's own labels are drawn
+// in it too); null when there is none.
+const Font* WindowFont(const Window& window);
+
+// The board's mark of the keyboard's place (look::kMark*): the ring whose outer edge is `ring`
+// (logical pixels), a band of kMarkOuter along that edge and a band of kMarkInner inside it,
+// each kMarkBand wide, drawn at `scale` into `target`, whose top-left corner is device pixel
+// (left, top) of the ring's coordinates. Every band's edges fall on the device pixel edges
+// DeviceEdge gives, so the bands meet with neither a gap nor an overlap at any scale.
+void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale);
+// The ring's outer edge around a mark at `mark` (logical pixels): look::kMarkReach beyond it.
+PixelPlace FocusMarkRing(const PixelPlace& mark);
+
+// The sunken border of a box `width` × `height` logical pixels, on its white face: dark above
+// and left, light below and right, two pixels deep, each band in the order drawn.
+struct BorderBand {
+  int left, top, width, height;
+  Colour colour;
+};
+inline constexpr Colour kBoxFace = look::kBoxFace;
+std::array<BorderBand, 6> SunkenBorder(int width, int height);
+
+}  // namespace kansu
