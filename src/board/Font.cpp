@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -20,8 +21,12 @@ namespace {
 constexpr std::size_t kGlyphCacheBytes = 16 << 20;
 constexpr std::size_t kAdvancesKept = 1 << 16;
 
-// Below this coverage (of 255) a pixel is left unpainted.
+// Below this coverage (of 255) a pixel of aliased text is left unpainted.
 constexpr unsigned char kCoverageThreshold = 128;
+// How far, in pixels, a smoothed glyph's curves may stray from the outline where they are cut
+// into straight pieces. stb_truetype's own 0.35 shows as edges off by a third of a pixel on the
+// small rounded strokes of a 9 pt caption; the aliased text keeps it, its pixels being fixed.
+constexpr float kSmoothFlatness = 0.05f;
 
 struct GlyphBitmap {
   int left = 0;  // offset of the bitmap from the pen position on the baseline
@@ -51,7 +56,8 @@ struct Font::Impl {
   int ascent = 0;   // font units
   int descent = 0;  // font units, negative
   int lineGap = 0;
-  mutable std::map<std::pair<int, std::uint32_t>, GlyphBitmap> glyphs;  // (glyph, size key)
+  // (glyph, size key, smoothed) → its coverage
+  mutable std::map<std::tuple<int, std::uint32_t, bool>, GlyphBitmap> glyphs;
   mutable std::size_t glyphBytes = 0;  // the coverage the cached bitmaps hold
   // Found once per character and per size: the font's tables are read only for new ones, so
   // a step's few dozen prints never go back to the font file.
@@ -104,9 +110,9 @@ struct Font::Impl {
     return pixels;
   }
 
-  const GlyphBitmap& Glyph(int glyph, double emPixels) const {
+  const GlyphBitmap& Glyph(int glyph, double emPixels, bool smoothed = false) const {
     const float scale = Scale(emPixels);
-    const auto key = std::make_pair(glyph, SizeKey(scale));
+    const auto key = std::make_tuple(glyph, SizeKey(scale), smoothed);
     const auto found = glyphs.find(key);
     if (found != glyphs.end()) return found->second;
 
@@ -118,9 +124,17 @@ struct Font::Impl {
     bitmap.width = std::max(x1 - x0, 0);
     bitmap.height = std::max(y1 - y0, 0);
     bitmap.coverage.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0);
-    if (!bitmap.coverage.empty()) {
+    if (!bitmap.coverage.empty() && !smoothed) {
       stbtt_MakeGlyphBitmap(&info, bitmap.coverage.data(), bitmap.width, bitmap.height,
                             bitmap.width, scale, scale, glyph);
+    } else if (!bitmap.coverage.empty()) {
+      // As stbtt_MakeGlyphBitmap draws it, with its curves followed more closely.
+      stbtt_vertex* vertices = nullptr;
+      const int count = stbtt_GetGlyphShape(&info, glyph, &vertices);
+      stbtt__bitmap into{bitmap.width, bitmap.height, bitmap.width, bitmap.coverage.data()};
+      stbtt_Rasterize(&into, kSmoothFlatness, vertices, count, scale, scale, 0, 0, x0, y0, 1,
+                      info.userdata);
+      stbtt_FreeShape(&info, vertices);
     }
     // Each zoom and each size asks for bitmaps of its own; past a bound the cache starts
     // afresh (a bitmap is drawn again the same), so that no sequence of sizes can fill the
@@ -232,6 +246,72 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
     pen += impl_->Advance(glyph, emPixels);
     // Past the right edge nothing more can show; stop rather than walk a huge text.
     if (pen > image.Width() + 64) break;
+  }
+  if (changedLeft >= changedRight) return {};
+  return {changedLeft, changedTop, changedRight, changedBottom};
+}
+
+PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view utf8,
+                             double emPixels, PixelImage::Pixel pixel, PixelImage::Pixel back,
+                             int boldStrike) const {
+  if (!(emPixels > 0) || emPixels > 4096) return {};
+  const std::vector<char32_t> text = DecodeUtf8(utf8);
+  const int baseline = y + Ascent(emPixels);
+  const int strikes = std::max(boldStrike, 0);
+  // The glyphs' coverage gathered first over the part of the image they reach, then blended
+  // once: where glyphs overlap, one pixel is blended once, from its greatest coverage.
+  PixelRect reach{};
+  int pen = x;
+  for (const char32_t c : text) {
+    const int glyph = impl_->GlyphOf(c);
+    const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels, true);
+    const int left = pen + bitmap.left;
+    const int top = baseline + bitmap.top;
+    reach = reach.United({left, top, left + bitmap.width + strikes, top + bitmap.height});
+    pen += impl_->Advance(glyph, emPixels);
+    if (pen > image.Width() + 64) break;  // past the right edge nothing more can show
+  }
+  reach = reach.Intersected(image.Bounds());
+  if (reach.Empty()) return {};
+  const int reachWidth = reach.right - reach.left;
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(reachWidth) *
+                                      (reach.bottom - reach.top));
+  pen = x;
+  for (const char32_t c : text) {
+    const int glyph = impl_->GlyphOf(c);
+    // Asked for again rather than kept from above: the cache may start afresh in between.
+    const GlyphBitmap& bitmap = impl_->Glyph(glyph, emPixels, true);
+    for (int strike = 0; strike <= strikes; ++strike) {
+      const int left = pen + bitmap.left + strike;
+      const int top = baseline + bitmap.top;
+      const PixelRect area =
+          PixelRect{left, top, left + bitmap.width, top + bitmap.height}.Intersected(reach);
+      for (int py = area.top; py < area.bottom; ++py) {
+        const unsigned char* from =
+            &bitmap.coverage[static_cast<std::size_t>(py - top) * bitmap.width + (area.left - left)];
+        unsigned char* to =
+            &coverage[static_cast<std::size_t>(py - reach.top) * reachWidth + (area.left - reach.left)];
+        for (int i = 0; i < area.right - area.left; ++i) to[i] = std::max(to[i], from[i]);
+      }
+    }
+    pen += impl_->Advance(glyph, emPixels);
+    if (pen > image.Width() + 64) break;
+  }
+  int changedLeft = reach.right, changedTop = reach.bottom, changedRight = 0, changedBottom = 0;
+  for (int py = reach.top; py < reach.bottom; ++py) {
+    const unsigned char* row = &coverage[static_cast<std::size_t>(py - reach.top) * reachWidth];
+    for (int px = reach.left; px < reach.right; ++px) {
+      const unsigned covered = row[px - reach.left];
+      if (covered == 0) continue;
+      const PixelImage::Pixel blended =
+          covered == 255 ? pixel : PixelImage::Blend(pixel, back, covered);
+      if (image.Change(px, py, blended)) {
+        changedLeft = std::min(changedLeft, px);
+        changedRight = std::max(changedRight, px + 1);
+        changedTop = std::min(changedTop, py);
+        changedBottom = std::max(changedBottom, py + 1);
+      }
+    }
   }
   if (changedLeft >= changedRight) return {};
   return {changedLeft, changedTop, changedRight, changedBottom};

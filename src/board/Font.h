@@ -15,10 +15,12 @@ namespace kansu {
 // from the layer above (a file found on the desktop, an embedded copy in the browser), so this
 // code needs no platform service.
 //
-// Sizes are given as the em height in pixels (a point size times 96 / 72). Text is aliased:
-// a pixel is painted, in exactly the colour given, when the glyph covers at least half of it.
-// Printing the same text twice therefore changes nothing, and a pale reprint covers the
-// glyphs under it exactly. Bold is an overstrike of one or more pixels to the right.
+// Sizes are given as the em height in pixels (a point size times 96 / 72). Text printed into
+// a kept image is aliased: a pixel is painted, in exactly the colour given, when the glyph
+// covers at least half of it. Printing the same text twice therefore changes nothing, and a
+// pale reprint covers the glyphs under it exactly. A label's caption is smoothed instead, its
+// edges blended on the label's background. Bold is an overstrike of one or more pixels to the
+// right.
 class Font {
  public:
   // The font in `bytes` (a .ttf, or the first font of a .ttc), or null with the reason in
@@ -46,6 +48,12 @@ class Font {
   // right (0 for plain text). Returns the rectangle it changed.
   PixelRect Draw(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
                  PixelImage::Pixel pixel, int boldStrike) const;
+  // Draws the text as Draw does but smoothed: each pixel a glyph touches takes `pixel` blended
+  // on `back` by how much of it the glyphs cover (of a pixel overlapped by two glyphs or bold
+  // strikes, the most either covers). A pixel no glyph touches is left as it is, so the same
+  // text drawn again on what it drew changes nothing. Returns the rectangle it changed.
+  PixelRect DrawSmoothed(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
+                         PixelImage::Pixel pixel, PixelImage::Pixel back, int boldStrike) const;
 
  private:
   struct Impl;

@@ -59,6 +59,19 @@ class PixelImage {
   static constexpr Colour ToColour(Pixel pixel) {
     return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
   }
+  // The opaque pixel that `over` makes on `under` where it covers `coverage` of 255 of it:
+  // each channel the nearer whole of under + (over − under) · coverage / 255, so that 0 gives
+  // `under` and 255 gives `over` exactly, and every blend lies between the two.
+  static constexpr Pixel Blend(Pixel over, Pixel under, unsigned coverage) {
+    Pixel out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const unsigned a = over >> shift & 0xFFu;
+      const unsigned b = under >> shift & 0xFFu;
+      const unsigned mixed = (a * coverage + b * (255 - coverage) + 127) / 255;
+      out |= mixed << shift;
+    }
+    return out;
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -6,6 +6,7 @@
 
 #include "board/DeviceScale.h"
 #include "board/Raster.h"
+#include "toolkit/LightweightBackground.h"
 #include "toolkit/LineControl.h"
 #include "toolkit/Pixels.h"
 #include "toolkit/Shape.h"
@@ -52,24 +53,43 @@ class Canvas {
     DrawLine(image_, at(x1, originX_), at(y1, originY_), at(x2, originX_), at(y2, originY_), pen,
              PixelImage::ToPixel(colour));
   }
+  // Aliased text, as the text box's field shows it.
   void Text(const Font& font, const std::string& text, int left, int top, double emPixels,
             bool bold, Colour colour) {
     font.Draw(image_, X(left), Y(top), text, emPixels * scale_, PixelImage::ToPixel(colour),
               bold ? BoldStrike(scale_) : 0);
   }
-  // A circle filling the square (left, top, size): every device pixel whose middle lies
-  // within it, those within a logical pixel of its edge in the border colour.
-  void Circle(int left, int top, int size, Colour border, Colour fill) {
+  // A caption with its edges smoothed on `back`.
+  void SmoothText(const Font& font, const std::string& text, int left, int top, double emPixels,
+                  bool bold, Colour colour, Colour back) {
+    font.DrawSmoothed(image_, X(left), Y(top), text, emPixels * scale_,
+                      PixelImage::ToPixel(colour), PixelImage::ToPixel(back),
+                      bold ? BoldStrike(scale_) : 0);
+  }
+  // A circle filling the square (left, top, size), its band within a logical pixel of the edge
+  // in the border colour, smoothed on `back`: a device pixel takes as much of the circle's
+  // colour as the circle covers of it, taken as how far its middle lies inside the edge (half
+  // a pixel either way of the edge blends), and the band meets the fill the same way.
+  void Circle(int left, int top, int size, Colour border, Colour fill, Colour back) {
     const double radius = size * scale_ / 2.0;
     const double cx = X(left) + radius;
     const double cy = Y(top) + radius;
+    const PixelImage::Pixel borderPixel = PixelImage::ToPixel(border);
+    const PixelImage::Pixel fillPixel = PixelImage::ToPixel(fill);
+    const PixelImage::Pixel backPixel = PixelImage::ToPixel(back);
+    const auto share = [](double inside) {
+      return static_cast<unsigned>(std::lround(std::clamp(inside + 0.5, 0.0, 1.0) * 255));
+    };
     const int bottom = std::min(Y(top + size), image_.Height());
     const int right = std::min(X(left + size), image_.Width());
     for (int y = std::max(Y(top), 0); y < bottom; ++y) {
       for (int x = std::max(X(left), 0); x < right; ++x) {
         const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-        if (d > radius) continue;
-        image_.Set(x, y, PixelImage::ToPixel(d > radius - scale_ ? border : fill));
+        const unsigned covered = share(radius - d);
+        if (covered == 0) continue;
+        const PixelImage::Pixel colour =
+            PixelImage::Blend(fillPixel, borderPixel, share(radius - scale_ - d));
+        image_.Set(x, y, PixelImage::Blend(colour, backPixel, covered));
       }
     }
   }
@@ -82,15 +102,20 @@ class Canvas {
 
 double EmPixels(const FontSpec& font) { return PointsToPixels(font.points); }
 
-void DrawLabel(Canvas& canvas, const Label& label, const Font& font) {
+PixelRect PlaceRect(const PixelPlace& place) {
+  return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+// `under` is what the lesson lays beneath the label (LightweightBackground).
+void DrawLabel(Canvas& canvas, const Label& label, const Font& font, Colour under) {
   if (!label.Visible()) return;
   const Label::Design& look = label.Look();
   const PixelPlace place = LabelPlace(label, &font);
   if (!look.transparent) {
     canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
   }
-  canvas.Text(font, look.caption, place.left, place.top, EmPixels(look.font), look.font.bold,
-              look.foreColour);
+  canvas.SmoothText(font, look.caption, place.left, place.top, EmPixels(look.font),
+                    look.font.bold, look.foreColour, look.transparent ? under : look.backColour);
 }
 
 void DrawLineControl(Canvas& canvas, const LineControl& line) {
@@ -98,10 +123,10 @@ void DrawLineControl(Canvas& canvas, const LineControl& line) {
               line.Look().colour);
 }
 
-void DrawShape(Canvas& canvas, const Shape& shape) {
+void DrawShape(Canvas& canvas, const Shape& shape, Colour under) {
   const PixelPlace circle = shape.Circle();
   canvas.Circle(circle.left, circle.top, circle.width, shape.Look().borderColour,
-                shape.Look().fillColour);
+                shape.Look().fillColour, under);
 }
 
 void DrawTextBox(Canvas& canvas, const TextBox& box, const Font& font) {
@@ -206,18 +231,29 @@ PixelRect LightweightBounds(const Control& control, const Font* font, double sca
       const auto& label = static_cast<const Label&>(control);
       if (!label.Visible()) return {};
       const PixelPlace place = LabelPlace(label, font);
-      int width = place.width;
-      int height = place.height;
+      PixelRect bounds{place.left, place.top, place.left + place.width + 1,
+                       place.top + place.height + 1};
       if (font) {
-        // The text drawn at the scale is a few device pixels wider or taller than scaled.
+        // The text drawn at the scale is a few device pixels wider or taller than scaled, and
+        // its smoothed edges reach wherever a glyph's box does, which may be past its advance.
         const Label::Design& look = label.Look();
         const double em = EmPixels(look.font) * scale;
         const int strike = look.font.bold ? BoldStrike(scale) : 0;
-        width = std::max(width, static_cast<int>(std::ceil(
-                                    (font->TextWidth(look.caption, em, false) + strike) / scale)));
-        height = std::max(height, static_cast<int>(std::ceil(font->LineHeight(em) / scale)));
+        const int width = static_cast<int>(
+            std::ceil((font->TextWidth(look.caption, em, false) + strike) / scale));
+        const int height = static_cast<int>(std::ceil(font->LineHeight(em) / scale));
+        const PixelRect ink = font->InkBounds(look.caption, em, strike);
+        bounds = bounds.United({place.left, place.top, place.left + width + 1,
+                                place.top + height + 1});
+        if (!ink.Empty()) {
+          bounds = bounds.United(
+              {place.left + static_cast<int>(std::floor(ink.left / scale)) - 1,
+               place.top + static_cast<int>(std::floor(ink.top / scale)) - 1,
+               place.left + static_cast<int>(std::ceil(ink.right / scale)) + 1,
+               place.top + static_cast<int>(std::ceil(ink.bottom / scale)) + 1});
+        }
       }
-      return {place.left, place.top, place.left + width + 1, place.top + height + 1};
+      return bounds;
     }
     case ControlKind::Line: {
       const auto& line = static_cast<const LineControl&>(control);
@@ -257,24 +293,34 @@ PixelImage KeptImageAt(const PictureBox& box, int scale) {
 }
 
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
-                      const Font* font, double scale) {
+                      const Font* font, double scale, Colour containerBack) {
   Canvas canvas(target, scale, -left, -top);
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
   // Created first means on top: from the last one back.
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const Control& child = **it;
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const Control& child = *children[i];
     if (!PaintedByContainer(child.Kind())) continue;
     if (DeviceCover(LightweightBounds(child, font, scale), scale).Intersected(bounds).Empty()) {
       continue;
     }
     switch (child.Kind()) {
       case ControlKind::Label:
-        if (font) DrawLabel(canvas, static_cast<const Label&>(child), *font);
+        if (font) {
+          const auto& label = static_cast<const Label&>(child);
+          const Colour under = LightweightBackground(
+              children, i, PlaceRect(LabelPlace(label, font)), containerBack);
+          DrawLabel(canvas, label, *font, under);
+        }
         break;
       case ControlKind::Line:
         DrawLineControl(canvas, static_cast<const LineControl&>(child));
         break;
-      case ControlKind::Shape: DrawShape(canvas, static_cast<const Shape&>(child)); break;
+      case ControlKind::Shape: {
+        const auto& shape = static_cast<const Shape&>(child);
+        DrawShape(canvas, shape,
+                  LightweightBackground(children, i, PlaceRect(shape.Circle()), containerBack));
+        break;
+      }
       default: break;
     }
   }
@@ -299,7 +345,7 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
   target.FillRect({face.left, keptPlace.top, keptPlace.left, keptPlace.bottom}, white);
   target.FillRect({keptPlace.right, keptPlace.top, face.right, keptPlace.bottom}, white);
   DrawLightweights(target, left - inner, top - inner, box.Children(), box.Image().TextFont(),
-                   scale);
+                   scale, box.Image().BackColor());
   DrawBorder(outer, w, h);
 }
 

@@ -39,9 +39,12 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
 // The labels, line controls and shape among a container's `children`, the one created first on
 // top, as DrawPaintedParts draws them, at `scale`, into `target`, whose top-left corner is
 // device pixel (left, top) of the container's drawable area at that scale. Labels need the
-// program's font and are left out without one.
+// program's font and are left out without one. The labels' captions and the shape's circle
+// have smoothed edges, blended on what the lesson lays under them: a line control beneath, or
+// `containerBack`, the container's own colour (see LightweightBackground.h); the pixels they
+// do not touch are left as they are.
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
-                      const Font* font, double scale);
+                      const Font* font, double scale, Colour containerBack);
 
 // Where a label shows at scale 1, in its container's logical pixels: its place rounded to whole
 // pixels (a half to even) and, with AutoSize, the size of its caption in `font`.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -17,6 +18,16 @@
 
 namespace kansu {
 namespace {
+
+// A smoothed caption's pixel at least half covered: every channel nearer the fore colour than
+// the far end of its range from it.
+bool Inked(Colour colour, Colour fore) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>(colour >> shift & 0xFF), b = static_cast<int>(fore >> shift & 0xFF);
+    if (std::abs(a - b) >= 128) return false;
+  }
+  return true;
+}
 
 using test::RunningForm;
 
@@ -196,8 +207,9 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
     const QRect place = LabelRect(*row.label, WindowFont(form.form()));
     ExpectPlace(place, row.place, row.label->Name());
     EXPECT_TRUE(row.label->Visible());
-    // Shown there in the program's own text, in its colours: the fore colour inked, the back
-    // colour around the letters unless the label is transparent.
+    // Shown there in the program's own text, in its colours: the fore colour inked (the
+    // caption's edges are smoothed, and a small caption's thin strokes cover no pixel whole),
+    // the back colour around the letters unless the label is transparent.
     const auto& children = form.kokuban().Children();
     const bool onBoard = std::find(children.begin(), children.end(), row.label) != children.end();
     const PixelImage& shown =
@@ -209,7 +221,7 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
     for (int y = place.top(); y <= place.bottom(); ++y) {
       for (int x = place.left(); x <= place.right(); ++x) {
         const Colour colour = PixelImage::ToColour(shown.At(x + corner.x(), y + corner.y()));
-        fore += colour == row.label->Look().foreColour;
+        fore += Inked(colour, row.label->Look().foreColour);
         back += colour == row.label->Look().backColour;
       }
     }

@@ -82,7 +82,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   const Colour back = window_.Look().backColour;
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.Fill(PixelImage::ToPixel(back));
-    DrawLightweights(part, left, top, window_.Children(), font, scale);
+    DrawLightweights(part, left, top, window_.Children(), font, scale, back);
   });
 }
 
