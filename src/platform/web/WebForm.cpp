@@ -44,8 +44,9 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
   Follow(window_, resize, observers_);
 
   // What the window paints, under everything else on it.
-  MakePaintedLayer(window.Children(), window.LargestClientWidth(), window.LargestClientHeight(),
-                   form_, PageOrigin{}, "painted");
+  MakePaintedLayer(
+      window.Children(), [&window] { return window.Look().backColour; },
+      window.LargestClientWidth(), window.LargestClientHeight(), form_, PageOrigin{}, "painted");
   Build(window.Children(), form_, PageOrigin{});
   between_ = nullptr;
   ConnectReaders();

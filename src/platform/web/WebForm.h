@@ -59,6 +59,8 @@ class WebForm {
   // canvas shows, and that only on the rows something is painted on.
   struct PaintedLayer {
     const std::vector<Control*>* controls;  // the container's children
+    // The container's own colour now, which the controls' smoothed edges are blended on.
+    std::function<Colour()> background;
     int canvas;
     int width, height;  // the logical pixels it covers
     ShownImage shown;
@@ -78,7 +80,8 @@ class WebForm {
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   // A canvas element's number in the page (kansu_blit).
   int AddCanvas(emscripten::val canvas);
-  void MakePaintedLayer(const std::vector<Control*>& controls, int width, int height,
+  void MakePaintedLayer(const std::vector<Control*>& controls, std::function<Colour()> background,
+                        int width, int height,
                         emscripten::val parent, PageOrigin at, const std::string& id);
   void SizePaintedLayer(PaintedLayer& layer);
   void PresentPaintedLayer(PaintedLayer& layer, const std::function<void()>& between = {});

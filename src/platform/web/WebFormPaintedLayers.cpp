@@ -1,8 +1,9 @@
 #include "platform/web/WebForm.h"
 
 #include <string>
+#include <utility>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/web/CanvasCopy.h"
@@ -20,12 +21,13 @@ namespace {
 
 // The device pixels a control of a container drawn at `scale` may change.
 PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale) {
-  return DeviceCover(LightweightBounds(control, font, scale), scale);
+  return DeviceScale{scale}.Cover(LightweightBounds(control, font, scale));
 }
 
 }  // namespace
 
-void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width, int height,
+void WebForm::MakePaintedLayer(const std::vector<Control*>& controls,
+                               std::function<Colour()> background, int width, int height,
                                val parent, PageOrigin at, const std::string& id) {
   val canvas = Create("canvas", parent);
   canvas.set("id", id);
@@ -35,6 +37,7 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls, int width,
   layers_.push_back(std::make_unique<PaintedLayer>());
   PaintedLayer& layer = *layers_.back();
   layer.controls = &controls;
+  layer.background = std::move(background);
   layer.canvas = AddCanvas(canvas);
   layer.width = width;
   layer.height = height;
@@ -86,7 +89,8 @@ void WebForm::PresentPaintedArea(PaintedLayer& layer, const PixelRect& changed) 
   if (area.Empty()) return;
   // The part drawn afresh on clear pixels; what differs from the canvas is copied to it.
   part_ = PixelImage::Clear(area.right - area.left, area.bottom - area.top);
-  DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_);
+  DrawLightweights(part_, area.left, area.top, *layer.controls, font_, deviceScale_,
+                   layer.background());
   for (const PixelRect& part : layer.shown.Differences(part_, area.left, area.top, area)) {
     CopyRgba(part_,
              {part.left - area.left, part.top - area.top, part.right - area.left,
