@@ -46,8 +46,32 @@ class PixelImage {
     if (this != &other) *this = PixelImage(other);
     return *this;
   }
-  PixelImage(PixelImage&&) noexcept = default;
-  PixelImage& operator=(PixelImage&&) noexcept = default;
+  PixelImage(PixelImage&& other) noexcept
+      : width_(other.width_), height_(other.height_), capacity_(other.capacity_),
+        pixels_(std::move(other.pixels_)) {
+    other.width_ = other.height_ = 0;
+    other.capacity_ = 0;
+  }
+  PixelImage& operator=(PixelImage&& other) noexcept {
+    width_ = other.width_;
+    height_ = other.height_;
+    capacity_ = other.capacity_;
+    pixels_ = std::move(other.pixels_);
+    other.width_ = other.height_ = 0;
+    other.capacity_ = 0;
+    return *this;
+  }
+
+  // Gives the image a new size, its pixels left undefined: the memory is kept when it holds
+  // them, so a buffer drawn afresh each time (a repainted band of a widget) is allocated only
+  // when it grows.
+  void Reshape(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    if (Count() <= capacity_) return;
+    pixels_.reset(new Pixel[Count()]);
+    capacity_ = Count();
+  }
 
   // An image whose every pixel is clear (alpha 0), in one pass over its memory: a layer laid
   // over a picture, which shows through wherever nothing is drawn on it.
@@ -175,7 +199,10 @@ class PixelImage {
   };
   struct Unfilled {};
   PixelImage(int width, int height, Unfilled)
-      : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(new Pixel[Count()]) {}
+      : width_(std::max(width, 0)),
+        height_(std::max(height, 0)),
+        capacity_(Count()),
+        pixels_(new Pixel[Count()]) {}
   PixelImage(int width, int height, RawPixel fill) : PixelImage(width, height, Unfilled{}) {
     FillPixels(pixels_.get(), Count(), fill.value);
   }
@@ -206,6 +233,7 @@ class PixelImage {
 
   int width_;
   int height_;
+  std::size_t capacity_;  // the pixels the memory holds: Count() or more after a Reshape
   std::unique_ptr<Pixel[]> pixels_;
 };
 

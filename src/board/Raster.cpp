@@ -127,12 +127,30 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
 
 }  // namespace
 
-PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
-                   PixelImage::Pixel pixel) {
+namespace {
+
+// Past this many pixels from the image a line is cut to it even when drawn as a part: no
+// control of the window lies so far off, and a walk must not run for ever.
+constexpr double kWalkReach = 1 << 16;
+
+PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
+               PixelImage::Pixel pixel, bool asPart) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
     return {};
   }
   PenStamper pen(image, penWidth, pixel);
+  if (asPart) {
+    const auto near = [&](double x, double y) {
+      return x >= -kWalkReach && x <= image.Width() + kWalkReach && y >= -kWalkReach &&
+             y <= image.Height() + kWalkReach;
+    };
+    if (near(x1, y1) && near(x2, y2)) {
+      // Walked whole: the stamper leaves out what falls outside the image.
+      WalkLine(WholePixel(x1), WholePixel(y1), WholePixel(x2), WholePixel(y2),
+               [&](int x, int y) { pen.At(x, y); });
+      return pen.Changed();
+    }
+  }
 
   // Beyond this margin no pen square can reach the image, so the segment may be cut there
   // first; that keeps huge coordinates from costing time or overflowing integers.
@@ -159,6 +177,18 @@ PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2
   }
   WalkLine(px1, py1, px2, py2, [&](int x, int y) { pen.At(x, y); });
   return pen.Changed();
+}
+
+}  // namespace
+
+PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
+                   PixelImage::Pixel pixel) {
+  return Line(image, x1, y1, x2, y2, penWidth, pixel, false);
+}
+
+PixelRect DrawLinePart(PixelImage& image, double x1, double y1, double x2, double y2,
+                       int penWidth, PixelImage::Pixel pixel) {
+  return Line(image, x1, y1, x2, y2, penWidth, pixel, true);
 }
 
 PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double startAngle,

@@ -15,6 +15,13 @@ namespace kansu {
 PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
                    PixelImage::Pixel pixel);
 
+// The same line as it falls on a part of a larger picture, `image` holding that part: the pixels
+// of the part are those of the whole picture drawn at once, wherever the part's edges cut the
+// line (DrawLine cuts a line to the image before it walks it, and the path walked from a cut
+// end may step differently).
+PixelRect DrawLinePart(PixelImage& image, double x1, double y1, double x2, double y2,
+                       int penWidth, PixelImage::Pixel pixel);
+
 // An open arc of the circle of centre (cx, cy) and the given radius, counter-clockwise as seen
 // on screen from startAngle to endAngle (radians; 0 points to +x, π/2 straight up). Equal
 // angles give the whole circle.

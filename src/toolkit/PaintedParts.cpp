@@ -47,11 +47,14 @@ class Canvas {
   void Line(double x1, double y1, double x2, double y2, int width, Colour colour) {
     const DeviceScale device{scale_};
     const int pen = device.Pen(width);
+    // Rounded to a device pixel before the part's origin is added, so that a half falls the
+    // same way in every part.
     const auto at = [&](double coordinate, int origin) {
-      return device.Path(WholePixels(coordinate), width, pen) + origin;
+      return static_cast<double>(WholePixel(device.Path(WholePixels(coordinate), width, pen)) +
+                                 origin);
     };
-    DrawLine(image_, at(x1, originX_), at(y1, originY_), at(x2, originX_), at(y2, originY_), pen,
-             PixelImage::ToPixel(colour));
+    DrawLinePart(image_, at(x1, originX_), at(y1, originY_), at(x2, originX_), at(y2, originY_),
+                 pen, PixelImage::ToPixel(colour));
   }
   // Aliased text, as the text box's field shows it.
   void Text(const Font& font, const std::string& text, int left, int top, double emPixels,

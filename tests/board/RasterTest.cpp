@@ -101,6 +101,37 @@ TEST(DrawLine, ASinglePointAndFarOffLinesAreSafe) {
   EXPECT_FALSE(pixels.count({0, 10}));
 }
 
+// A line drawn on a part of a picture (a band of a widget repainted) has the pixels of the
+// whole picture's line there, however the part's edges cut it: slanted lines of every pen,
+// steep and shallow, one end off the picture, cut by bands of several heights.
+TEST(DrawLinePart, EachPartHoldsThePixelsOfTheWholeLine) {
+  const struct {
+    double x1, y1, x2, y2;
+    int pen;
+  } lines[] = {
+      {3, 2, 58, 47, 1}, {5, 60, 40, 1, 3}, {-20, 10, 61, 33, 2}, {30, -9, 34, 70, 5},
+      {60, 2, 50, 63, 4},
+  };
+  for (const auto& line : lines) {
+    PixelImage whole(64, 64, kBack);
+    DrawLinePart(whole, line.x1, line.y1, line.x2, line.y2, line.pen, PixelImage::ToPixel(kPen));
+    for (const int rows : {1, 7, 16, 23}) {
+      for (int top = 0; top < 64; top += rows) {
+        PixelImage band(64, rows, kBack);
+        DrawLinePart(band, line.x1, line.y1 - top, line.x2, line.y2 - top, line.pen,
+                     PixelImage::ToPixel(kPen));
+        for (int y = 0; y < rows && top + y < 64; ++y) {
+          for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(band.At(x, y), whole.At(x, top + y))
+                << "line " << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2
+                << " in bands of " << rows << " at " << x << "," << top + y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(DrawArc, TouchesOnlyPixelsNearTheCircleAndOnlyWithinItsAngles) {
   for (const int width : {1, 2, 3}) {
     PixelImage image(120, 120, kBack);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -18,7 +21,37 @@
 namespace kansu::test {
 
 RunningForm::RunningForm() : window_(loop_, JapaneseFont()) {
+  // Each band a widget paints is put where it goes, from the first paint on.
+  const auto record = [this](QWidget* widget) {
+    return [this, widget](const PixelImage& band, int left, int top) {
+      const double ratio = widget->devicePixelRatioF();
+      const int width = static_cast<int>(std::ceil(widget->width() * ratio));
+      const int height = static_cast<int>(std::ceil(widget->height() * ratio));
+      PixelImage& shown = shown_.try_emplace(widget, 0, 0, 0x123456).first->second;
+      // Resized, a widget is painted again whole; a pixel never painted keeps this colour.
+      if (shown.Width() != width || shown.Height() != height) {
+        shown = PixelImage(width, height, 0x123456);
+      }
+      const PixelRect into = PixelRect{left, top, left + band.Width(), top + band.Height()}
+                                 .Intersected(shown.Bounds());
+      for (int y = into.top; y < into.bottom; ++y) {
+        const PixelImage::Pixel* from =
+            band.Data() + static_cast<std::size_t>(y - top) * band.Width() + (into.left - left);
+        std::copy(from, from + (into.right - into.left),
+                  shown.MutableData() + static_cast<std::size_t>(y) * width + into.left);
+      }
+    };
+  };
+  for (PictureBox* box : {&Form().kokuban(), &Form().hyo(), &Form().gamen()}) {
+    QWidget* widget = WidgetOf(*box);
+    static_cast<PictureBoxWidget*>(widget)->WatchPainted(record(widget));
+  }
+  View().Widget().WatchPainted(record(&View().Widget()));
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&View().Widget()));
+}
+
+const PixelImage& RunningForm::Shown(const QWidget& widget) {
+  return shown_.try_emplace(&widget, 0, 0, 0x123456).first->second;
 }
 
 QPoint RunningForm::BoardPoint(double x, double y) {
@@ -110,7 +143,7 @@ QRgb RunningForm::BoardPixel(int x, int y) {
 
 long RunningForm::ShownDiffersFromDrawing(const PictureBox& box) {
   const auto* widget = static_cast<const PictureBoxWidget*>(WidgetOf(box));
-  const PixelImage& shown = widget->Shown();
+  const PixelImage& shown = Shown(*widget);
   const double scale = box.Image().Scale();
   const double ratio = widget->devicePixelRatioF();
   const int w = WholePixels(box.Look().rect.width);

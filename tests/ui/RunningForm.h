@@ -5,10 +5,12 @@
 #include <QWindow>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "app/DesktopWindow.h"
+#include "board/PixelImage.h"
 
 namespace kansu::test {
 
@@ -51,10 +53,14 @@ class RunningForm {
   // scale), leaving out the windowed controls over it, which the platform draws; -1 when the
   // widget has not been shown at that scale.
   long ShownDiffersFromDrawing(const PictureBox& box);
+  // What a picture box's widget or the window's own face shows now at its device scale, put
+  // together from every band its paints sent to the screen (PaintedOverlay::SetWatch).
+  const PixelImage& Shown(const QWidget& widget);
 
  private:
   QtEventLoop loop_;
   DesktopWindow window_;
+  std::map<const QWidget*, PixelImage> shown_;
 };
 
 }  // namespace kansu::test

@@ -213,8 +213,7 @@ TEST(Window, LabelsStandAtTheirPlacesInTheirFonts) {
     const auto& children = form.kokuban().Children();
     const bool onBoard = std::find(children.begin(), children.end(), row.label) != children.end();
     const PixelImage& shown =
-        onBoard ? static_cast<PictureBoxWidget*>(running.WidgetOf(form.kokuban()))->Shown()
-                : running.View().Widget().Shown();
+        running.Shown(onBoard ? *running.WidgetOf(form.kokuban()) : running.View().Widget());
     const QPoint corner = onBoard ? QPoint(PictureBox::kBorderPixels, PictureBox::kBorderPixels)
                                   : QPoint(0, 0);
     int fore = 0, back = 0;

@@ -198,7 +198,7 @@ TEST(Zoom, TheBordersFallOnTheNearestDevicePixelEdgesAtAFractionalZoom) {
   const PictureBox& board = running.Form().kokuban();
   const double scale = board.Image().Scale();
   const auto* widget = static_cast<const PictureBoxWidget*>(running.WidgetOf(board));
-  const PixelImage& shown = widget->Shown();
+  const PixelImage& shown = running.Shown(*widget);
   const BorderEdges* expected = nullptr;
   for (const BorderEdges& edges : kBorderEdgesAt125) {
     if (edges.scale == scale) expected = &edges;

@@ -22,8 +22,9 @@ class FormWidget : public QWidget {
   // The window's zoom (1 = 100 %): its client size and the labels painted on it.
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
-  // What the window's own face showed at its last paint, at the device scale.
-  const PixelImage& Shown() const { return overlay_.Image(); }
+
+  // See PaintedOverlay::SetWatch.
+  void WatchPainted(PaintedOverlay::Watch watch) { overlay_.SetWatch(std::move(watch)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

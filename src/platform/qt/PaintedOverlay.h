@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 #include <functional>
+#include <utility>
 
 #include "board/PixelImage.h"
 
@@ -11,28 +12,34 @@ class QWidget;
 
 namespace kansu {
 
-// What a container paints itself, as the window shows it: one image at the device scale (the
-// screen's pixel ratio times the zoom) of the container's whole place, drawn by the program's
-// own routine (PaintedParts.h) a part at a time where it has changed, and shown one image pixel
-// to one pixel of the screen, as a kept image is.
+// What a container paints itself, drawn by the program's own routine (PaintedParts.h) at the
+// device scale (the screen's pixel ratio times the zoom) a band of rows at a time, each band
+// shown one image pixel to one pixel of the screen as soon as it is drawn. Nothing of it is
+// kept between paints but the memory of one band: the window's own backing store is the one
+// copy of what is shown.
 class PaintedOverlay {
  public:
   // Draws a part of the container's image: `part` is its device pixels whose top-left corner
-  // is device pixel (left, top) of the container.
+  // is device pixel (left, top) of the container. Every pixel of `part` must be drawn.
   using Draw = std::function<void(PixelImage& part, int left, int top)>;
 
-  // Draws again the parts of `widget` that `region` (the widget's pixels, as a paint event
-  // gives them) covers, and shows them. The image takes the widget's size at its pixel ratio.
+  // Draws the parts of `widget` that `region` (the widget's pixels, as a paint event gives
+  // them) covers and shows them.
   void Paint(QWidget& widget, QPainter& painter, const QRegion& region, const Draw& draw);
 
-  // The image as last drawn, the container's device pixel (0, 0) at its (0, 0).
-  const PixelImage& Image() const { return image_; }
+  // Told of each band as it goes to the screen: its pixels, and the container's device pixel
+  // its top-left corner is. What the window shows, put together from its paints, can be
+  // rebuilt from them (the tests hold the window to its one drawing routine so).
+  using Watch = std::function<void(const PixelImage& band, int left, int top)>;
+  void SetWatch(Watch watch) { watch_ = std::move(watch); }
+
+  // The most device rows drawn at once: a whole widget's first paint at 200 % goes out in
+  // bands of this height, so the band's memory stays a small part of the widget's.
+  static constexpr int kBandRows = 64;
 
  private:
-  PixelImage image_{0, 0, 0xFFFFFF};
-  // The part being drawn, kept from one paint to the next: a step repaints the same few
-  // rectangles each time, and a new image of the part would be filled first for nothing.
-  PixelImage part_{0, 0, 0xFFFFFF};
+  PixelImage band_{0, 0, 0xFFFFFF};
+  Watch watch_;
 };
 
 }  // namespace kansu

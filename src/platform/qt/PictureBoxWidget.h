@@ -25,8 +25,9 @@ class PictureBoxWidget : public QWidget {
   // The window's zoom (1 = 100 %): the box's border, kept image and painted controls are
   // shown that much larger, the kept image drawn at the zoom times the screen's pixel ratio.
   void SetZoom(double zoom);
-  // What the widget showed at its last paint, at the device scale.
-  const PixelImage& Shown() const { return overlay_.Image(); }
+
+  // See PaintedOverlay::SetWatch.
+  void WatchPainted(PaintedOverlay::Watch watch) { overlay_.SetWatch(std::move(watch)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
