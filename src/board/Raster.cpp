@@ -139,7 +139,10 @@ PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, in
     return {};
   }
   PenStamper pen(image, penWidth, pixel);
-  if (asPart) {
+  // A level or upright line is one rectangle however it is cut (below); only a slanting one
+  // steps differently from a cut end.
+  const bool slanting = WholePixel(x1) != WholePixel(x2) && WholePixel(y1) != WholePixel(y2);
+  if (asPart && slanting) {
     const auto near = [&](double x, double y) {
       return x >= -kWalkReach && x <= image.Width() + kWalkReach && y >= -kWalkReach &&
              y <= image.Height() + kWalkReach;

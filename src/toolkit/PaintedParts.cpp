@@ -109,6 +109,19 @@ PixelRect PlaceRect(const PixelPlace& place) {
   return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
+// True when none of the label's pixels can fall in the rows of `bounds` (device pixels): a
+// caption's glyphs stay within two ems below its top and one above (an em is more than a
+// line), and its box, at a fixed height, within its own place.
+bool OutsideRows(const Label& label, const DeviceScale& device, const PixelRect& bounds) {
+  if (!label.Visible()) return true;
+  const Label::Design& look = label.Look();
+  const int em = static_cast<int>(std::ceil(EmPixels(look.font))) + 2;
+  const int top = WholePixels(label.Top());
+  const int bottom = top + std::max(2 * em, WholePixels(look.rect.height) + 1);
+  const PixelRect rows = device.Cover({0, top - em, 1, bottom});
+  return rows.bottom <= bounds.top || rows.top >= bounds.bottom;
+}
+
 // `under` is what the lesson lays beneath the label (LightweightBackground).
 void DrawLabel(Canvas& canvas, const Label& label, const Font& font, Colour under) {
   if (!label.Visible()) return;
@@ -292,6 +305,10 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
   for (std::size_t i = children.size(); i-- > 0;) {
     const Control& child = *children[i];
     if (!PaintedByContainer(child.Kind())) continue;
+    if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
+                                                          device, bounds)) {
+      continue;  // found without asking the font: most of a step's repaints are a few rows
+    }
     if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
       continue;
     }
