@@ -59,7 +59,7 @@ def main():
     # they are then in a file named by its content, which the page fetches once and hands to
     # the worker's cache, not in index.html, which a first visit downloads twice (the page's
     # address and the worker's copy of it).
-    program = read(inputs['program']) + '\n' + read(os.path.join(source, 'teacher-tools.js'))
+    program = '\n'.join([read(inputs['program'])] + [read(path) for path in inputs['teacher']])
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')
     notice = read(os.path.join(source, 'FONT-NOTICE.txt'))
