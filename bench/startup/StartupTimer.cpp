@@ -27,7 +27,10 @@ using kansu::bench::GoalMet;
 using kansu::bench::Median;
 using kansu::bench::Quantile;
 
-constexpr double kRatioGoal = 1.3;
+// The program against the bare window: its start at most a fifth slower, its peak memory at
+// most a quarter more.
+constexpr double kTimeGoal = 1.2;
+constexpr double kMemoryGoal = 1.25;
 constexpr unsigned kRunTimeoutSeconds = 30;  // a program that never shows a window
 
 struct Program {
@@ -94,10 +97,10 @@ void Report(std::FILE* out, const Program& tested, const Program& yardstick) {
   }
   std::fprintf(out, "\n| ratio, %s ÷ %s | median | goal | |\n|---|---|---|---|\n",
                tested.name.c_str(), yardstick.name.c_str());
-  std::fprintf(out, "| time to first shown window | %.2f | ≤ %.1f | %s |\n", timeRatio, kRatioGoal,
-               GoalMet(timeRatio <= kRatioGoal));
-  std::fprintf(out, "| peak resident memory | %.2f | ≤ %.1f | %s |\n", memoryRatio, kRatioGoal,
-               GoalMet(memoryRatio <= kRatioGoal));
+  std::fprintf(out, "| time to first shown window | %.2f | ≤ %.2g | %s |\n", timeRatio,
+               kTimeGoal, GoalMet(timeRatio <= kTimeGoal));
+  std::fprintf(out, "| peak resident memory | %.2f | ≤ %.3g | %s |\n", memoryRatio,
+               kMemoryGoal, GoalMet(memoryRatio <= kMemoryGoal));
 }
 
 }  // namespace
