@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chosenEngines, launch } from './engines/index.mjs';
@@ -30,6 +30,14 @@ const CELL = [[355, 225], [445, 225], [535, 225]];
 const pageBuild = () => document.querySelector('meta[name="kansu-build"]')?.content;
 const siteBuild = (folder) =>
   /const CACHE = 'kansu-([0-9a-f]+)'/.exec(readFileSync(join(folder, 'service-worker.js'), 'utf8'))[1];
+// The characters the site's cut font can draw (fontTools, as the build cuts it).
+const fontCharacters = () => {
+  const font = readdirSync(SITE).find((name) => /^kansu-gothic-[0-9a-f]+\.ttf$/.test(name));
+  const codes = execFileSync(process.env.KANSU_PYTHON, ['-c',
+    'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
+    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))', join(SITE, font)]);
+  return new Set(JSON.parse(codes).map((code) => String.fromCodePoint(code)));
+};
 // True once a service worker controls the page and has its build's files in its cache.
 const offlineReady = async (build) => navigator.serviceWorker.controller !== null &&
   (await caches.keys()).includes('kansu-' + build);
@@ -171,6 +179,10 @@ for (const engine of chosenEngines()) {
       const p = await open();
       await p.press('end');
       await p.waitFor(() => document.getElementById('ended') !== null);
+      // Its message and button are in the page's font, every character of them.
+      const shown = await p.evaluate(() => document.getElementById('ended').textContent);
+      const drawn = fontCharacters();
+      assert.deepEqual([...shown].filter((c) => !drawn.has(c)), [], shown);
       await p.tab.click('#restart');
       await p.waitFor(() => document.documentElement.dataset.kansu === 'ready');
       assert.equal(await p.text('Text1'), ' 0.0');
