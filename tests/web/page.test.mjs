@@ -93,6 +93,12 @@ for (const engine of chosenEngines()) {
         setup: (at) => server.inject(at, 'window.WebAssembly = undefined;') },
       { name: 'when its font cannot be fetched', message: /ソフトを起動できませんでした/,
         address: '/?no-font', setup: () => { server.state.missing.add('.ttf'); } },
+      // Fetched, but not a font: the program says why it cannot start.
+      { name: 'when its font cannot be read',
+        message: /ソフトを起動できませんでした[^]*文字のフォントを読み込めませんでした/,
+        address: '/?bad-font',
+        setup: (at) => server.inject(at, 'const fetched = window.fetch; window.fetch = (url, ...rest) => ' +
+          '/\\.ttf$/.test(url) ? Promise.resolve(new Response(new Uint8Array([1, 2, 3]))) : fetched(url, ...rest);') },
     ]) {
       test(`says so on the page ${name}`, async () => {
         setup(address);
