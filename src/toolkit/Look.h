@@ -82,5 +82,16 @@ inline constexpr Colour kFailedDetail = Rgb(0x40, 0x40, 0x40);
 // Once the program has ended, a veil of the window's colour over what it showed, this opaque.
 inline constexpr Colour kEndedVeil = kPaleGreen;
 inline constexpr int kEndedVeilOpacityPercent = 95;
+// The sizes of the page's own text: the window's before a control sets its own (the 9 points
+// of the form's font), the loading notice's lines and its bar, the ended screen's message and
+// its button.
+inline constexpr int kWindowFontSize = 12;
+inline constexpr int kNoticeFontSize = 20;
+inline constexpr int kNoticeDetailFontSize = 14;
+inline constexpr int kLoadingBarHeight = 12;
+inline constexpr int kLoadingBarFrameWidth = 2;
+inline constexpr int kEndedFontSize = 24;
+inline constexpr int kEndedButtonPaddingX = 24;
+inline constexpr int kEndedButtonPaddingY = 8;
 
 }  // namespace kansu::look

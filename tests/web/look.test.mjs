@@ -57,6 +57,13 @@ const PROPERTIES = [
   ['--failed-detail', () => hex('kFailedDetail')],
   ['--ended-veil',
    () => `rgba(${constant('kEndedVeil').join(', ')}, ${constant('kEndedVeilOpacityPercent') / 100})`],
+  ['--window-font-size', () => px('kWindowFontSize')],
+  ['--notice-font-size', () => px('kNoticeFontSize')],
+  ['--notice-detail-font-size', () => px('kNoticeDetailFontSize')],
+  ['--loading-bar-height', () => px('kLoadingBarHeight')],
+  ['--loading-bar-frame-width', () => px('kLoadingBarFrameWidth')],
+  ['--ended-font-size', () => px('kEndedFontSize')],
+  ['--ended-button-padding', () => `${px('kEndedButtonPaddingY')} ${px('kEndedButtonPaddingX')}`],
 ];
 
 function writtenLook(page) {
@@ -101,7 +108,7 @@ test('the page\'s theme colours, in the page and the site\'s manifest, are the l
   assert.equal(manifest.background_color, hex('kPageBack'));
 });
 
-test('the shell draws with the look\'s properties alone', () => {
+test('the shell draws and sizes with the look\'s properties alone', () => {
   const style = withoutComments(shell.slice(shell.indexOf('<style>') + 7, shell.indexOf('</style>')));
   const rules = (selector) => [...style.matchAll(/([^{}]+)\{([^}]*)\}/g)]
     .filter(([, selectors]) => selectors.trim() === selector).map(([, , body]) => body).join(' ');
@@ -117,12 +124,21 @@ test('the shell draws with the look\'s properties alone', () => {
                                       ['html, body', '--page-back'],
                                       ['#ended', '--ended-veil'],
                                       ['#loading-bar', '--loading-bar-track'],
-                                      ['[data-kansu="failed"] #loading', '--failed-back']]) {
+                                      ['[data-kansu="failed"] #loading', '--failed-back'],
+                                      ['#form', '--window-font-size'],
+                                      ['#ended', '--ended-font-size'],
+                                      ['#ended button', '--ended-button-padding'],
+                                      ['#loading', '--notice-font-size'],
+                                      ['#loading .detail', '--notice-detail-font-size'],
+                                      ['#loading-bar', '--loading-bar-height'],
+                                      ['#loading-bar', '--loading-bar-frame-width']]) {
     assert.ok(rules(selector).includes(`var(${property})`), `${selector} draws with ${property}`);
   }
-  // The check box's size and the field's padding are not written again by hand.
-  assert.doesNotMatch(rules('#form .check .face'), /\d+px/);
-  assert.doesNotMatch(rules('#form input.field'), /\d+px/);
+  // No size in pixels written by hand but the hidden text's one pixel (read, not seen).
+  const sized = [...style.matchAll(/([^{}]+)\{([^}]*)\}/g)]
+    .filter(([, selectors, body]) => selectors.trim() !== '.spoken' && /\d+px/.test(body))
+    .map(([, selectors]) => selectors.trim());
+  assert.deepEqual(sized, []);
 });
 
 test('no colour is written in the shell or the page\'s scripts', () => {

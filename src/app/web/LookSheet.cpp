@@ -63,6 +63,14 @@ std::string Sheet() {
       {"--failed-back", Css(look::kFailedBack)},
       {"--failed-detail", Css(look::kFailedDetail)},
       {"--ended-veil", Translucent(look::kEndedVeil, look::kEndedVeilOpacityPercent)},
+      {"--window-font-size", CssPixels(look::kWindowFontSize)},
+      {"--notice-font-size", CssPixels(look::kNoticeFontSize)},
+      {"--notice-detail-font-size", CssPixels(look::kNoticeDetailFontSize)},
+      {"--loading-bar-height", CssPixels(look::kLoadingBarHeight)},
+      {"--loading-bar-frame-width", CssPixels(look::kLoadingBarFrameWidth)},
+      {"--ended-font-size", CssPixels(look::kEndedFontSize)},
+      {"--ended-button-padding",
+       CssPixels(look::kEndedButtonPaddingY) + " " + CssPixels(look::kEndedButtonPaddingX)},
   };
   std::string sheet = "  /* The toolkit's look (src/toolkit/Look.h), written when the page is built. */\n";
   sheet += "  :root {\n";
