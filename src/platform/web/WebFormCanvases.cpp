@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/Look.h"
 #include "toolkit/PaintedParts.h"
@@ -126,10 +126,9 @@ void WebForm::DrawBorder(const Canvas& canvas) {
   // The kept image's canvas lies over the middle, opaque: only the ring around it is drawn, a
   // device pixel into the middle on every side for the browser's rounding of its edges.
   const Surface& kept = canvas.box->Image();
-  const int inner = static_cast<int>(std::ceil(kBorder * deviceScale_)) + 1;
-  const PixelRect hole{inner, inner,
-                       static_cast<int>(std::floor((kBorder + kept.Width()) * deviceScale_)) - 1,
-                       static_cast<int>(std::floor((kBorder + kept.Height()) * deviceScale_)) - 1};
+  const PixelRect inside =
+      device.Inside({kBorder, kBorder, kBorder + kept.Width(), kBorder + kept.Height()});
+  const PixelRect hole{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
   const std::array<PixelRect, 4> ring{{
       {all.left, all.top, all.right, hole.top},
       {all.left, hole.bottom, all.right, all.bottom},
