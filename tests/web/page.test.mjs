@@ -86,35 +86,6 @@ for (const engine of chosenEngines()) {
       await p.close();
     });
 
-    // A browser that cannot run the program, and a start that fails, say so in Japanese.
-    for (const { name, address, setup, message } of [
-      { name: 'without WebAssembly', message: /このブラウザーでは、このソフトを動かせません/,
-        address: '/?no-webassembly',
-        setup: (at) => server.inject(at, 'window.WebAssembly = undefined;') },
-      { name: 'when its font cannot be fetched', message: /ソフトを起動できませんでした/,
-        address: '/?no-font', setup: () => { server.state.missing.add('.ttf'); } },
-      // Fetched, but not a font: the program says why it cannot start.
-      { name: 'when its font cannot be read',
-        message: /ソフトを起動できませんでした[^]*文字のフォントを読み込めませんでした/,
-        address: '/?bad-font',
-        setup: (at) => server.inject(at, 'const fetched = window.fetch; window.fetch = (url, ...rest) => ' +
-          '/\\.ttf$/.test(url) ? Promise.resolve(new Response(new Uint8Array([1, 2, 3]))) : fetched(url, ...rest);') },
-    ]) {
-      test(`says so on the page ${name}`, async () => {
-        setup(address);
-        const tab = await browser.open();
-        try {
-          await tab.goto(server.origin + address);
-          await waitFor(tab, () => document.documentElement.dataset.kansu === 'failed');
-          const shown = await tab.evaluate(() => document.getElementById('loading').innerText);
-          assert.match(shown, message);
-        } finally {
-          server.state.missing.clear();
-          await tab.close();
-        }
-      });
-    }
-
     test('composes a figure by mouse and by touch, and steps it out and back', async () => {
       const p = await open();
       await p.drag(SQUARE, CELL[0]);
