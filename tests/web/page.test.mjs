@@ -160,8 +160,7 @@ for (const engine of chosenEngines()) {
       const shown = await p.evaluate(() => document.getElementById('ended').textContent);
       const drawn = fontCharacters();
       assert.deepEqual([...shown].filter((c) => !drawn.has(c)), [], shown);
-      await p.tab.click('#restart');
-      await p.waitFor(() => document.documentElement.dataset.kansu === 'ready');
+      await p.loadAgainBy(() => p.tab.click('#restart'));
       assert.equal(await p.text('Text1'), ' 0.0');
       await p.close();
     });

@@ -47,6 +47,15 @@ def with_colours(text, colours):
     return text
 
 
+def without_comment_lines(code):
+    # The page's scripts are sent without their lines of comment, which every pupil's device
+    # would download and no browser reads. A script with a template literal, whose text may hold
+    # such a line, is sent whole.
+    if '`' in code:
+        return code
+    return '\n'.join(line for line in code.split('\n') if not line.lstrip().startswith('//'))
+
+
 def script(code):
     # A script element ends at the first "</script"; the program never writes one, but make sure.
     assert '</script' not in code.lower()
@@ -77,7 +86,7 @@ def main():
     # in a file named by its content, which the page fetches once and hands to the worker's
     # cache, not in index.html, which a first visit downloads twice (the page's address and the
     # worker's copy of it). The page's script comes first: it is there before the program runs.
-    program = '\n'.join([read(path) for path in inputs['page_scripts']] +
+    program = '\n'.join([without_comment_lines(read(path)) for path in inputs['page_scripts']] +
                          [read(inputs['program']), read(os.path.join(source, 'teacher-tools.js'))])
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')
