@@ -31,6 +31,9 @@ function constant(name) {
 }
 const hex = (name) => '#' + constant(name).map((byte) => byte.toString(16).padStart(2, '0')).join('');
 const px = (name) => `${constant(name)}px`;
+// A colour seen through: the colour's constant and its opacity's, in percent.
+const seenThrough = (colour, percent) =>
+  `rgba(${constant(colour).join(', ')}, ${(constant(percent) / 100).toFixed(2)})`;
 
 // Each property and what it must be, from the constants.
 const PROPERTIES = [
@@ -55,8 +58,7 @@ const PROPERTIES = [
   ['--loading-bar-track', () => hex('kLoadingBarTrack')],
   ['--failed-back', () => hex('kFailedBack')],
   ['--failed-detail', () => hex('kFailedDetail')],
-  ['--ended-veil',
-   () => `rgba(${constant('kEndedVeil').join(', ')}, ${constant('kEndedVeilOpacityPercent') / 100})`],
+  ['--ended-veil', () => seenThrough('kEndedVeil', 'kEndedVeilOpacityPercent')],
   ['--window-font-size', () => px('kWindowFontSize')],
   ['--notice-font-size', () => px('kNoticeFontSize')],
   ['--notice-detail-font-size', () => px('kNoticeDetailFontSize')],
@@ -64,6 +66,17 @@ const PROPERTIES = [
   ['--loading-bar-frame-width', () => px('kLoadingBarFrameWidth')],
   ['--ended-font-size', () => px('kEndedFontSize')],
   ['--ended-button-padding', () => `${px('kEndedButtonPaddingY')} ${px('kEndedButtonPaddingX')}`],
+  ['--menu-text', () => hex('kMenuText')],
+  ['--menu-face', () => hex('kMenuFace')],
+  ['--menu-frame', () => hex('kMenuFrame')],
+  ['--menu-key', () => hex('kMenuKey')],
+  ['--menu-focused-text', () => hex('kMenuFocusedText')],
+  ['--menu-focused-key', () => hex('kMenuFocusedKey')],
+  ['--menu-shadow', () => seenThrough('kMenuShadow', 'kMenuShadowPercent')],
+  ['--note-face', () => hex('kNoteFace')],
+  ['--note-frame', () => hex('kNoteFrame')],
+  ['--note-shadow', () => seenThrough('kMenuShadow', 'kNoteShadowPercent')],
+  ['--paper', () => hex('kPaper')],
 ];
 
 function writtenLook(page) {
@@ -151,5 +164,20 @@ test('no colour is written in the shell or the page\'s scripts', () => {
     const lines = withoutComments(text).split('\n');
     const coloured = lines.filter((line) => COLOUR.test(line)).map((line) => line.trim());
     assert.deepEqual(coloured, [], `${name} writes a colour of its own`);
+  }
+});
+
+test('the teacher\'s menu, dialogs and messages write no colour of their own', () => {
+  let all = '';
+  for (const file of ['teacher-tools.js', 'teacher-menu.js']) {
+    const script = readFileSync(new URL(`platform/web/js/${file}`, source), 'utf8')
+      .replace(/\/\/.*$/gm, '').replace(/\/\*[^]*?\*\//g, '');
+    const colours = script.match(
+      /#[0-9a-f]{3,8}\b|\b(rgba?|hsla?)\(|(?<![-\w])(black|white|gr[ae]y|red|blue|yellow|green)(?![-\w])/gi);
+    assert.equal(colours, null, file);
+    all += script;
+  }
+  for (const property of ['--menu-face', '--menu-text', '--menu-shadow', '--note-face', '--paper']) {
+    assert.ok(all.includes(`var(${property})`), `the teacher's scripts draw with ${property}`);
   }
 });

@@ -18,8 +18,8 @@ using kansu::Css;
 using kansu::CssPixels;
 namespace look = kansu::look;
 
-// A colour seen through: rgba() with its opacity in hundredths.
-std::string Translucent(Colour colour, int percent) {
+// A colour seen through, `percent` opaque.
+std::string Rgba(Colour colour, int percent) {
   char text[40];
   std::snprintf(text, sizeof text, "rgba(%d, %d, %d, %d.%02d)", kansu::RedOf(colour),
                 kansu::GreenOf(colour), kansu::BlueOf(colour), percent / 100, percent % 100);
@@ -62,7 +62,7 @@ std::string Sheet() {
       {"--loading-bar-track", Css(look::kLoadingBarTrack)},
       {"--failed-back", Css(look::kFailedBack)},
       {"--failed-detail", Css(look::kFailedDetail)},
-      {"--ended-veil", Translucent(look::kEndedVeil, look::kEndedVeilOpacityPercent)},
+      {"--ended-veil", Rgba(look::kEndedVeil, look::kEndedVeilOpacityPercent)},
       {"--window-font-size", CssPixels(look::kWindowFontSize)},
       {"--notice-font-size", CssPixels(look::kNoticeFontSize)},
       {"--notice-detail-font-size", CssPixels(look::kNoticeDetailFontSize)},
@@ -71,6 +71,17 @@ std::string Sheet() {
       {"--ended-font-size", CssPixels(look::kEndedFontSize)},
       {"--ended-button-padding",
        CssPixels(look::kEndedButtonPaddingY) + " " + CssPixels(look::kEndedButtonPaddingX)},
+      {"--menu-text", Css(look::kMenuText)},
+      {"--menu-face", Css(look::kMenuFace)},
+      {"--menu-frame", Css(look::kMenuFrame)},
+      {"--menu-key", Css(look::kMenuKey)},
+      {"--menu-focused-text", Css(look::kMenuFocusedText)},
+      {"--menu-focused-key", Css(look::kMenuFocusedKey)},
+      {"--menu-shadow", Rgba(look::kMenuShadow, look::kMenuShadowPercent)},
+      {"--note-face", Css(look::kNoteFace)},
+      {"--note-frame", Css(look::kNoteFrame)},
+      {"--note-shadow", Rgba(look::kMenuShadow, look::kNoteShadowPercent)},
+      {"--paper", Css(look::kPaper)},
   };
   std::string sheet = "  /* The toolkit's look (src/toolkit/Look.h), written when the page is built. */\n";
   sheet += "  :root {\n";

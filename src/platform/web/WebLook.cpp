@@ -55,11 +55,15 @@ void PlaceWhole(val element, const PixelPlace& place, PageOrigin origin, bool wi
         origin, withSize);
 }
 
-void SetId(val element, int id, const Control& control) {
-  element.set("id", "k" + std::to_string(id));
+std::string PageName(const Control& control) {
   std::string name = control.Name();
   if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
-  SetAttribute(element, "data-name", name);
+  return name;
+}
+
+void SetId(val element, int id, const Control& control) {
+  element.set("id", "k" + std::to_string(id));
+  SetAttribute(element, "data-name", PageName(control));
 }
 
 void Follow(Control& control, std::function<void()> show, PageObservers& observers) {
