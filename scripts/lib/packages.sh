@@ -7,10 +7,11 @@
 kansu_log() { printf 'kansu: %s\n' "$*" >&2; }
 kansu_die() { kansu_log "$*"; exit 1; }
 
-# Everything the program needs to build and run.
+# Everything the program needs to build and run; qt6-translations-l10n holds Qt's own words
+# (its dialogs' buttons, the text boxes' edit menu) in Japanese.
 KANSU_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libfontconfig-dev libstb-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libfontconfig-dev libstb-dev
   fonts-ipafont-gothic
 )
 # What the tests and benchmarks need beyond that; `locales` holds the sources of the
