@@ -225,8 +225,8 @@ TEST(DragDrop, ADragInterruptedByADialogOrAMenuIsCancelled) {
       // The pupil lets go while it is open, then closes it.
       QTest::mouseRelease(running.Window(), Qt::LeftButton, {}, over);
       QTest::keyClick(opened, Qt::Key_Escape);
-      ASSERT_TRUE(WAIT_FOR(!QApplication::activePopupWidget() &&
-                           !QApplication::activeModalWidget()));
+      ASSERT_TRUE(
+          WAIT_FOR(!QApplication::activePopupWidget() && !QApplication::activeModalWidget()));
 
       EXPECT_EQ(form.State().dragKind, K::None);
       EXPECT_EQ(form.State().cells, before);

@@ -83,8 +83,8 @@ TEST(QtWords, TheDialogsAndTheEditMenuSpeakTheUsersLanguage) {
     if (!action->isSeparator()) items << action->text().section('\t', 0, 0);
   }
   for (const QString& word : words.editMenu) {
-    EXPECT_TRUE(items.contains(word)) << word.toStdString() << " not in "
-                                      << items.join(", ").toStdString();
+    EXPECT_TRUE(items.contains(word))
+        << word.toStdString() << " not in " << items.join(", ").toStdString();
   }
   QTest::keyClick(menu, Qt::Key_Escape);
   ASSERT_TRUE(WAIT_FOR(QApplication::activePopupWidget() == nullptr));
@@ -135,7 +135,6 @@ TEST(QtWords, TheDialogsAndTheEditMenuSpeakTheUsersLanguage) {
   EXPECT_EQ(print->findChild<QRadioButton*>("answers")->text(), "解答");
   QTest::keyClick(print, Qt::Key_Escape);
   ASSERT_TRUE(WAIT_FOR(Modal() == nullptr));
-
 }
 
 }  // namespace

@@ -34,10 +34,8 @@ TEST(ReaderStates, ABoxBeyondTheWindowIsNotShowingUntilTheWindowGrowsOverIt) {
     bool tableHidden;
     bool graphHidden;
   } rows[] = {
-      {"at the start", nullptr, true, true},
-      {"表 ticked", &form.Check3(), false, true},
-      {"グラフ ticked", &form.Check2(), false, false},
-      {"表 unticked", &form.Check3(), true, false},
+      {"at the start", nullptr, true, true},           {"表 ticked", &form.Check3(), false, true},
+      {"グラフ ticked", &form.Check2(), false, false}, {"表 unticked", &form.Check3(), true, false},
       {"グラフ unticked", &form.Check2(), true, true},
   };
   for (const auto& row : rows) {
@@ -46,9 +44,9 @@ TEST(ReaderStates, ABoxBeyondTheWindowIsNotShowingUntilTheWindowGrowsOverIt) {
     EXPECT_EQ(Hidden(Reader(running, form.hyo())), row.tableHidden);
     EXPECT_EQ(Hidden(Reader(running, form.gamen())), row.graphHidden);
     // What stays in the window shows throughout.
-    for (const Control* inside : {static_cast<const Control*>(&form.kokuban()),
-                                  static_cast<const Control*>(&form.end()),
-                                  static_cast<const Control*>(&form.Combo1())}) {
+    for (const Control* inside :
+         {static_cast<const Control*>(&form.kokuban()), static_cast<const Control*>(&form.end()),
+          static_cast<const Control*>(&form.Combo1())}) {
       EXPECT_FALSE(Hidden(Reader(running, *inside))) << inside->Name();
     }
   }
@@ -65,11 +63,11 @@ TEST(ReaderStates, EveryControlThatTakesInputOffersAnAction) {
     const Control* control;
     QString action;
   } rows[] = {
-      {&form.susumu(), press},   {&form.modoru(), press}, {&form.Command2(), press},
-      {&form.jidou(), press},    {&form.Command1(), press}, {&form.end(), press},
-      {&form.Check1(), toggle},  {&form.Check2(), toggle}, {&form.Check3(), toggle},
-      {&form.Check4(), toggle},  {&form.Combo1(), list},   {&form.Combo1(), press},
-      {&form.Text1(), focus},    {&form.kokuban(), focus},
+      {&form.susumu(), press},  {&form.modoru(), press},   {&form.Command2(), press},
+      {&form.jidou(), press},   {&form.Command1(), press}, {&form.end(), press},
+      {&form.Check1(), toggle}, {&form.Check2(), toggle},  {&form.Check3(), toggle},
+      {&form.Check4(), toggle}, {&form.Combo1(), list},    {&form.Combo1(), press},
+      {&form.Text1(), focus},   {&form.kokuban(), focus},
   };
   for (const auto& row : rows) {
     QAccessibleInterface* reader = Reader(running, *row.control);

@@ -137,7 +137,7 @@ class PictureAccessible : public ControlReader {
  public:
   PictureAccessible(PictureBoxWidget* widget)
       : ControlReader(widget,
-                          widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
+                      widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
         box_(widget->Box()) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return NameFor(box_);
@@ -206,8 +206,8 @@ class NamedComboBox : public ControlReader {
 class ClickedByActions : public ControlReader {
  public:
   explicit ClickedByActions(QAbstractButton* button)
-      : ControlReader(button,
-                          button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+      : ControlReader(button, button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = ControlReader::state();
