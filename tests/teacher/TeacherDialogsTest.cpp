@@ -75,6 +75,7 @@ QDialog* PrintToUnwritableFile(RunningForm& running, const QTemporaryDir& folder
   }
   auto* file = dialog->findChild<QLineEdit*>("filename");
   if (!file) return nullptr;
+  file->setText(folder.filePath("no such folder/sheet.pdf"));
   return dialog;
 }
 

@@ -168,26 +168,31 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndTheTextBoxesDisabledButtonsIncl
   ASSERT_FALSE(running.Form().tomeru().Enabled()) << "ストップ is disabled at rest";
   QMenu& menu = running.Teacher().Menu();
 
+  // What comes up: the teacher's menu, the field's own edit menu, or nothing.
+  enum Comes { Teachers, FieldsOwn, Nothing };
   struct Place {
     const char* what;
     QPoint at;
-    bool opens;
+    Comes comes;
   };
   const Place places[] = {
-      {"the title", QPoint(30, 25), true},
-      {"a button", CentreOf(running, running.Form().susumu()), true},
-      {"a disabled button", CentreOf(running, running.Form().tomeru()), true},
-      {"a check box", CentreOf(running, running.Form().Check1()), true},
-      {"the check box on the board", CentreOf(running, running.Form().Check4()), true},
-      {"the table box", CentreOf(running, running.Form().hyo()), true},
-      {"the board", running.BoardPoint(150, 300), false},
-      {"a letter on the board", LetterOnTheBoard(running), false},
-      {"the read-out", CentreOf(running, running.Form().Text1()), false},
-      {"the speed box", CentreOf(running, running.Form().Combo1()), false},
+      {"the title", QPoint(30, 25), Teachers},
+      {"a button", CentreOf(running, running.Form().susumu()), Teachers},
+      {"a disabled button", CentreOf(running, running.Form().tomeru()), Teachers},
+      {"a check box", CentreOf(running, running.Form().Check1()), Teachers},
+      {"the check box on the board", CentreOf(running, running.Form().Check4()), Teachers},
+      {"the table box", CentreOf(running, running.Form().hyo()), Teachers},
+      {"the board", running.BoardPoint(150, 300), Nothing},
+      {"a letter on the board", LetterOnTheBoard(running), Nothing},
+      {"the read-out", CentreOf(running, running.Form().Text1()), FieldsOwn},
+      {"the speed box", CentreOf(running, running.Form().Combo1()), FieldsOwn},
   };
   for (const Place& place : places) {
     RightClick(running, place.at);
-    EXPECT_EQ(OpenPopup() == &menu, place.opens) << place.what;
+    const Comes came = OpenPopup() == &menu                   ? Teachers
+                       : qobject_cast<QMenu*>(OpenPopup()) ? FieldsOwn
+                                                            : Nothing;
+    EXPECT_EQ(came, place.comes) << place.what;
     if (OpenPopup()) QTest::keyClick(OpenPopup(), Qt::Key_Escape);
     ASSERT_EQ(OpenPopup(), nullptr) << place.what;
   }
