@@ -322,13 +322,15 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   const QImage saved(file);
   EXPECT_EQ(saved.size(), QSize(twice.Width() * 2, twice.Height() * 2));
 
-  // Ctrl+P: the print dialog with the worksheet's choice; 解答 as a PDF file.
+  // Ctrl+P: the print dialog with the worksheet's choice, the pupils' first; 解答 as a PDF
+  // file.
   QTest::keyClick(&running.View().Widget(), Qt::Key_P, Qt::ControlModifier);
   auto* print = OpenDialog<QPrintDialog>();
   ASSERT_NE(print, nullptr);
   auto* answers = print->findChild<QRadioButton*>("answers");
   ASSERT_NE(answers, nullptr);
   EXPECT_TRUE(answers->isVisibleTo(print)) << "the worksheet's choice is in view";
+  EXPECT_TRUE(print->findChild<QRadioButton*>("pupils")->isChecked());
   auto* toPdf = print->findChild<QPushButton*>("savePdf");
   ASSERT_TRUE(answers && toPdf);
   answers->setChecked(true);
@@ -343,6 +345,11 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains(QString::fromUtf8("解答")));
+  // Chosen once, the answers are what the dialog offers from then on, as on the page.
+  running.Teacher().Action(TeacherTool::PrintWorksheet).trigger();
+  ASSERT_EQ(OpenDialog<QPrintDialog>(), print);
+  EXPECT_TRUE(answers->isChecked());
+  print->reject();
   EXPECT_TRUE(words.contains("14.6")) << words.toStdString();  // x = 6: 12.5 + 2.1
 }
 
@@ -361,7 +368,7 @@ TEST(TeacherMenu, SaysSoWhenAFileCannotBeWritten) {
   save->close();
   auto* message = OpenDialog<QMessageBox>();
   ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text(), QString::fromUtf8("画像を保存できませんでした。"));
+  EXPECT_EQ(message->text(), QString::fromUtf8(TeacherTextOf(TeacherText::PictureFailed)));
   message->close();
 }
 
