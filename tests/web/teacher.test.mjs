@@ -66,7 +66,7 @@ async function open(fragment = '', options = {}) {
     document.activeElement.dataset.name ?? document.activeElement.tagName);
   // Waits for the message the program names (its TeacherText, as the page's script knows it).
   const said = (name) => page.waitForFunction((text) => {
-    Module._kansu_teacher_menu();
+    window.Module._kansu_teacher_menu();
     return document.getElementById('teacher-said').textContent === kansuPage.answer.texts[text];
   }, name);
   // Waits until the program has taken every event the page posted.
