@@ -240,9 +240,10 @@ describe('what the tools give', () => {
     const twice = await saved(0);
     const four = await saved(1);
     // The desktop's picture of the same lesson is this PNG, byte for byte
-    // (tests/teacher/SamePictureTest.cpp holds it to the same digest).
-    const digest = readFileSync(new URL('../support/lesson-picture.sha256', import.meta.url),
-                                'utf8').trim();
+    // (tests/teacher/SamePictureTest.cpp holds it to the same file).
+    const digest = createHash('sha256')
+      .update(readFileSync(new URL('../support/lesson-picture.png', import.meta.url)))
+      .digest('hex');
     assert.equal(createHash('sha256').update(twice.bytes).digest('hex'), digest,
                  'the page\'s picture is the desktop\'s');
     assert.match(twice.name, /^関数の利用-\d{4}-\d\d-\d\d-\d{6}\.png$/);
