@@ -55,7 +55,6 @@ constexpr double kSquareTop = 10;
 
 constexpr Colour kGridColour = QBColor(2);   // green
 constexpr Colour kLabelColour = QBColor(0);  // black
-constexpr Colour kCurveColour = QBColor(9);  // light blue
 constexpr int kCurvePen = 3;
 constexpr int kGridPen = 1;
 

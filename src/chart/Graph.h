@@ -11,6 +11,8 @@ namespace kansu {
 
 // The graph box's back colour; a segment drawn in it is erased.
 inline constexpr Colour kGraphBackColour = kPaleYellow;
+// The curve's light blue: a worksheet sets the curve down over the paper.
+inline constexpr Colour kCurveColour = QBColor(9);
 
 // The squared paper of the graph box `gamen`: the green grid (every cm of x, every 4 cm² of
 // y), the two axes and the black scale labels, in gamen's current font. Mode 0 clears the box
