@@ -93,10 +93,11 @@ int AddWorksheetFigure(Page& page, const WorksheetLesson& lesson, const Font& fo
     const bool across = line.y1 == line.y2;
     const double x1 = across ? from : PenMiddle(line.x1, line.width);
     const double x2 = across ? to : PenMiddle(line.x2, line.width);
-    page.items.emplace_back(std::in_place_type<PageLine>, DotsToMm(dotX(x1)),
-                            DotsToMm(dotY(PenMiddle(line.y1, line.width))), DotsToMm(dotX(x2)),
-                            DotsToMm(dotY(PenMiddle(line.y2, line.width))),
-                            DotsToMm(line.width * kDotsPerPixel), kInk);
+    page.items.emplace_back(
+        std::in_place_type<PageLine>,
+        PageLine{DotsToMm(dotX(x1)), DotsToMm(dotY(PenMiddle(line.y1, line.width))),
+                 DotsToMm(dotX(x2)), DotsToMm(dotY(PenMiddle(line.y2, line.width))),
+                 DotsToMm(line.width * kDotsPerPixel), kInk});
   }
   // And the letters where the window writes them.
   for (const FigureLetter& letter : lesson.figureLetters) {

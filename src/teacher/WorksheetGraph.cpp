@@ -49,11 +49,13 @@ int AddWorksheetGraph(Page& page, const WorksheetLesson& lesson, WorksheetKind k
   const auto add = [&](const DrawOp& op) {
     const Colour colour = PixelImage::ToColour(op.pixel);
     if (op.kind == DrawOp::Kind::Line) {
-      // Made in its place: g++ 12 takes a moved variant's other kinds for uninitialised.
-      page.items.emplace_back(std::in_place_type<PageLine>, mm(PenMiddle(op.a, op.pen), left),
-                              mm(PenMiddle(op.b, op.pen), top), mm(PenMiddle(op.c, op.pen), left),
-                              mm(PenMiddle(op.d, op.pen), top), DotsToMm(op.pen * kDotsPerPixel),
-                              colour);
+      // Made in its place from the line: g++ 12 takes a moved variant's other kinds for
+      // uninitialised.
+      page.items.emplace_back(
+          std::in_place_type<PageLine>,
+          PageLine{mm(PenMiddle(op.a, op.pen), left), mm(PenMiddle(op.b, op.pen), top),
+                   mm(PenMiddle(op.c, op.pen), left), mm(PenMiddle(op.d, op.pen), top),
+                   DotsToMm(op.pen * kDotsPerPixel), colour});
     } else if (op.kind == DrawOp::Kind::Text && op.font) {
       const double em = op.c * kDotsPerPixel;
       page.items.push_back(PageText{op.text, mm(op.a, left),
