@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -12,7 +14,11 @@
 #include "RunningForm.h"
 #include "WaitFor.h"
 #include "model/GraphScale.h"
+#include "toolkit/LessonPicture.h"
 #include "toolkit/Look.h"
+#include "teacher/TeacherTools.h"
+#include "ui/FigureLink.h"
+#include "ui/FigureLinkOnForm.h"
 
 namespace kansu {
 namespace {
@@ -266,8 +272,60 @@ TEST(KeptGraphs, TheirColoursArePaleEachOlderPalerAndUnlikeTheGraphsOwn) {
     for (Colour other : own) EXPECT_NE(kept[age], other) << "kept graph " << age;
     EXPECT_GT(lightness(kept[age]), lightness(look::kPrediction)) << "paler than the prediction";
     EXPECT_LT(lightness(kept[age]), lightness(kPaleYellow)) << "still seen on the paper";
-    if (age > 0) EXPECT_GT(lightness(kept[age]), lightness(kept[age - 1])) << "age " << age;
+    if (age > 0) {
+      EXPECT_GT(lightness(kept[age]), lightness(kept[age - 1])) << "age " << age;
+    }
   }
+}
+
+// The digest of the graph box's picture (at one device pixel to its pixel: red, green, blue
+// of each pixel, row by row) after the lesson that tests/web/prediction.test.mjs also takes:
+// the link "cells=4,2,1", グラフ ticked, a prediction from the keys, ten steps out.
+TEST(Prediction, TheGraphsPixelsAreThoseThePageShows) {
+  QFile digestFile(QStringLiteral(KANSU_SOURCE_DIR "/tests/support/prediction-graph.sha256"));
+  ASSERT_TRUE(digestFile.open(QIODevice::ReadOnly));
+  const QByteArray expected = digestFile.readAll().trimmed();
+  RunningForm running;
+  Form1& form = running.Form();
+  const std::optional<FigureLink> link = ParseFigureLink("cells=4,2,1");
+  ASSERT_TRUE(link);
+  ApplyFigureLink(form, *link);
+  running.Toggle(form.Check2());
+  FocusGraphByTab(running);
+  ASSERT_EQ(QApplication::focusWidget(), running.WidgetOf(form.gamen()));
+  // x = 0: 10 cm²; then each half centimetre 6 cm² more, to x = 4.
+  QTest::keyClick(running.Window(), Qt::Key_Up, Qt::ShiftModifier);
+  QTest::keyClick(running.Window(), Qt::Key_Up, Qt::ShiftModifier);
+  for (int point = 1; point <= 8; ++point) {
+    QTest::keyClick(running.Window(), Qt::Key_Right);
+    QTest::keyClick(running.Window(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(running.Window(), Qt::Key_Up);
+  }
+  for (int step = 0; step < 10; ++step) running.Click(form.susumu());
+  ASSERT_EQ(form.ReadOut().Text(), " 5.0");
+
+  const Surface& gamen = form.gamen().Image();
+  QByteArray rgb;
+  for (int y = 0; y < gamen.Height(); ++y) {
+    for (int x = 0; x < gamen.Width(); ++x) {
+      const auto colour = static_cast<Colour>(gamen.Point(x, y));
+      rgb.append(static_cast<char>(RedOf(colour)));
+      rgb.append(static_cast<char>(GreenOf(colour)));
+      rgb.append(static_cast<char>(BlueOf(colour)));
+    }
+  }
+  EXPECT_EQ(QCryptographicHash::hash(rgb, QCryptographicHash::Sha256).toHex().toStdString(),
+            expected.toStdString());
+
+  // The teacher's picture shows the graph box as it is, the prediction in it.
+  const PixelImage picture = DrawLessonPicture(form.form(), kPictureScale);
+  int predicted = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      predicted += PixelImage::ToColour(picture.At(x, y)) == look::kPrediction ? 1 : 0;
+    }
+  }
+  EXPECT_GT(predicted, 100);
 }
 
 }  // namespace
