@@ -113,8 +113,8 @@ test('Tab reaches the graph after the last control, and ↑ there is said with �
   const p = await open('#cells=4');
   await p.click('Check2');
   await p.page.focus('[data-name="end"]');
-  await p.act(() => p.page.keyboard.press('Tab'));
-  assert.equal(await p.page.evaluate(() => document.activeElement.dataset.name), 'gamen');
+  await p.page.keyboard.press('Tab');
+  await p.page.waitForFunction(() => document.activeElement.dataset.name === 'gamen');
   await p.act(() => p.page.keyboard.press('ArrowUp'));
   assert.equal(await p.announced(), '予想 x = 0 cm、y = 1 cm²');
   await p.act(() => p.page.keyboard.press('Shift+ArrowUp'));
