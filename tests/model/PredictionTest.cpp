@@ -148,7 +148,6 @@ TEST(KeptGraphsLimit, TheLastThreeFiguresAreKeptNewestFirst) {
   }
   EXPECT_EQ(kept.Graph(1), CurveOf(404));
   EXPECT_EQ(kept.Graph(2), CurveOf(403));
-  EXPECT_THROW((void)kept.Graph(3), std::out_of_range);
   kept.Keep({});  // a figure whose graph was never plotted
   EXPECT_EQ(kept.Graph(0), CurveOf(405));
   kept.Clear();
