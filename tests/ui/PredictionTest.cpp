@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/GraphScale.h"
 #include "toolkit/LessonPicture.h"
 #include "toolkit/Look.h"
+#include "platform/qt/TeacherMenu.h"
 #include "teacher/TeacherTools.h"
 #include "ui/FigureLink.h"
 #include "ui/FigureLinkOnForm.h"
@@ -77,6 +79,11 @@ QRgb ShownAt(RunningForm& running, double x, double y) {
 }
 
 QRgb Shown(Colour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+// The teacher's tool from the menu's own entry, as a click on it runs it.
+void UseTool(RunningForm& running, TeacherTool tool) {
+  running.Teacher().Action(tool).trigger();
+}
 
 void FocusGraphByTab(RunningForm& running) {
   running.View().Widget().activateWindow();
@@ -218,7 +225,7 @@ TEST(Prediction, UsedAndThenClearedTheLessonsPixelsAreTheLessonsOwn) {
     Form1& form = running.Form();
     running.Toggle(form.Check2());
     running.Toggle(form.Check3());
-    if (compare) form.SetKeepGraphs(true);
+    if (compare) UseTool(running, TeacherTool::KeepGraphs);
     running.Compose({K::Triangle, K::None, K::None});
     for (int step = 0; step < 6; ++step) running.Click(form.susumu());
     running.Compose({K::Square, K::QuarterCircle, K::None});
@@ -228,8 +235,9 @@ TEST(Prediction, UsedAndThenClearedTheLessonsPixelsAreTheLessonsOwn) {
     }
     for (int step = 0; step < 14; ++step) running.Click(form.susumu());
     if (compare) {
-      form.ClearPrediction();
-      form.SetKeepGraphs(false);
+      UseTool(running, TeacherTool::ClearPrediction);
+      UseTool(running, TeacherTool::KeepGraphs);
+      EXPECT_FALSE(form.KeepGraphs());
     }
     EXPECT_EQ(ShownInGraph(running, look::kPrediction), 0);
     return running.KeptImages();
@@ -241,7 +249,12 @@ TEST(KeptGraphs, WhileOnEachDropKeepsTheGraphInAPaleColourUpToThree) {
   RunningForm running;
   Form1& form = running.Form();
   running.Toggle(form.Check2());
-  form.SetKeepGraphs(true);
+  QAction& keep = running.Teacher().Action(TeacherTool::KeepGraphs);
+  ASSERT_TRUE(keep.isCheckable());
+  EXPECT_FALSE(keep.isChecked());
+  keep.trigger();
+  ASSERT_TRUE(form.KeepGraphs());
+  EXPECT_TRUE(keep.isChecked());
   const Colour pale[] = {look::kKeptGraphNewest, look::kKeptGraphMiddle, look::kKeptGraphOldest};
   const K figures[] = {K::Square, K::Triangle, K::HalfRect, K::QuarterCircle, K::Square};
   for (int figure = 0; figure < 5; ++figure) {
@@ -257,9 +270,38 @@ TEST(KeptGraphs, WhileOnEachDropKeepsTheGraphInAPaleColourUpToThree) {
   }
   running.Compose({K::Triangle, K::None, K::None});
   EXPECT_GT(ShownInGraph(running, pale[0]), 0) << "the last square's graph, kept at the drop";
-  form.SetKeepGraphs(false);
+  // 初期画面 clears them and keeps the item ticked; unticking it clears them too.
+  running.Click(form.Command1());
+  ASSERT_TRUE(WAIT_FOR(ShownInGraph(running, pale[0]) == 0));
+  EXPECT_TRUE(keep.isChecked());
+  running.Compose({K::Square, K::None, K::None});
+  for (int step = 0; step < 4; ++step) running.Click(form.susumu());
+  running.Compose({K::Triangle, K::None, K::None});
+  ASSERT_TRUE(WAIT_FOR(ShownInGraph(running, pale[0]) > 0));
+  keep.trigger();
   ASSERT_TRUE(WAIT_FOR(ShownInGraph(running, pale[0]) == 0));
   EXPECT_TRUE(form.Kept().Empty());
+}
+
+TEST(Prediction, ClearedFromTheTeachersMenuOpenedOnTheGraph) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Toggle(form.Check2());
+  DrawOnGraph(running, AlongFiveX());
+  ASSERT_TRUE(WAIT_FOR(ShownInGraph(running, look::kPrediction) > 0));
+  // A right-click on the graph opens the menu and draws nothing.
+  QTest::mouseClick(running.Window(), Qt::RightButton, {}, GraphPoint(running, 7, 20));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_EQ(menu, &running.Teacher().Menu());
+  EXPECT_EQ(form.PredictionNow().At(14), 35) << "the right button draws nothing";
+  QAction& clear = running.Teacher().Action(TeacherTool::ClearPrediction);
+  EXPECT_EQ(clear.text().toStdString(), "予想を消す");
+  EXPECT_EQ(running.Teacher().Action(TeacherTool::KeepGraphs).text().toStdString(),
+            "前のグラフを残す");
+  menu->setActiveAction(&clear);
+  QTest::keyClick(menu, Qt::Key_Return);
+  ASSERT_TRUE(WAIT_FOR(ShownInGraph(running, look::kPrediction) == 0));
+  EXPECT_TRUE(form.PredictionNow().Empty());
 }
 
 TEST(KeptGraphs, TheirColoursArePaleEachOlderPalerAndUnlikeTheGraphsOwn) {

@@ -84,7 +84,33 @@ async function open(hash) {
     return (r << 16) | (g << 8) | b;
   }, [ORIGIN_X + PER_CM * x, ORIGIN_Y - PER_CM2 * y]);
   const announced = () => page.evaluate(() => document.getElementById('announce').textContent);
-  return { context, page, errors, act, click, drawOnGraph, count, pixel, announced, settled };
+  // The teacher's tool from the menu opened by a right-click on the title.
+  const useTool = async (id) => {
+    const title = await page.$eval('[data-name="Label6"]', (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.click(title.x, title.y, { button: 'right' });
+    await act(() => page.click(`#teacher-menu [data-tool="${id}"]`));
+  };
+  // A piece dragged from the palette into a cell, board pixels.
+  const dropPiece = async (from, to) => {
+    const at = ([x, y]) => page.evaluate(([bx, by]) => {
+      const canvas = document.querySelector('[data-name="kokuban"]');
+      const r = canvas.getBoundingClientRect();
+      const scale = r.width / canvas.offsetWidth;
+      return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
+    }, [x, y]);
+    const [a, b] = [await at(from), await at(to)];
+    await act(async () => {
+      await page.mouse.move(a.x, a.y);
+      await page.mouse.down();
+      for (let i = 1; i <= 6; ++i) await page.mouse.move(a.x + (b.x - a.x) * i / 6, a.y + (b.y - a.y) * i / 6);
+      await page.mouse.up();
+    });
+  };
+  return { context, page, errors, act, click, drawOnGraph, count, pixel, announced, settled,
+           useTool, dropPiece };
 }
 
 // Along y = 5x from x = 0 to 15 cm, a move every 0.25 cm.
@@ -105,6 +131,27 @@ test('a drag on the graph draws the prediction, ten steps draw the blue curve ov
   assert.equal(await p.pixel([4.25, 21.25]), BLUE);
   assert.equal(await p.pixel([12.5, 62.5]), PREDICTION, 'past the curve');
   assert.ok(await p.count(PREDICTION) < predicted);
+  // 予想を消す in the teacher's menu takes it away; the curve stays.
+  await p.useTool('clearPrediction');
+  assert.equal(await p.count(PREDICTION), 0);
+  assert.equal(await p.pixel([2.25, 11.25]), BLUE);
+  assert.deepEqual(p.errors, []);
+  await p.context.close();
+});
+
+test('with 前のグラフを残す on, a drop keeps the graph of ten steps in a pale colour', async () => {
+  const p = await open('#cells=4');
+  await p.click('Check2');
+  await p.useTool('keepGraphs');
+  for (let step = 0; step < 10; ++step) await p.click('susumu');
+  assert.equal(await p.count(KEPT_NEWEST), 0);
+  await p.dropPiece([370, 70], [445, 225]);  // the triangle into the middle cell
+  assert.ok(await p.count(KEPT_NEWEST) > 100, 'the square\'s graph, kept');
+  assert.equal(await p.count(BLUE), 0, 'the new figure\'s graph starts afresh');
+  assert.equal(await p.pixel([2.25, 11.25]), KEPT_NEWEST);
+  // Unticking it clears them.
+  await p.useTool('keepGraphs');
+  assert.equal(await p.count(KEPT_NEWEST), 0);
   assert.deepEqual(p.errors, []);
   await p.context.close();
 });
