@@ -1,5 +1,6 @@
 #include "platform/qt/PictureBoxWidget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -8,7 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
+#include "platform/qt/DeviceRects.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/qt/FocusRing.h"
@@ -123,15 +125,7 @@ void PictureBoxWidget::MatchScale() {
   RememberPlaces();  // the captions' text is drawn at the new scale
 }
 
-QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
-  if (rect.isEmpty()) return rect;
-  if (zoom_ == 1) return rect;
-  // One pixel more all round: the painted controls' edges are smoothed across pixel edges.
-  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
-                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
-               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
-                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
-}
+QRect PictureBoxWidget::Zoomed(const QRect& rect) const { return ZoomedRect(rect, zoom_); }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 
@@ -144,8 +138,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const double scale = box_.Image().Scale();
   const PixelImage& kept = box_.Image().Image();
   // The widget may take a device pixel more than the box's place at a fractional scale.
-  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
-  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
+  const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
@@ -205,6 +199,7 @@ MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedBu
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  PressBegins();
   if (!loop_.Ending()) box_.MouseDown(ToBoxEvent(*event, true));
 }
 
@@ -213,7 +208,43 @@ void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) PressEnds();
   if (!loop_.Ending()) box_.MouseUp(ToBoxEvent(*event, true));
+}
+
+void PictureBoxWidget::PressBegins() {
+  if (pressed_) return;
+  pressed_ = true;
+  // Any menu or list that opens meanwhile takes the mouse: Qt grabs it for every pop-up.
+  qApp->installEventFilter(this);
+}
+
+void PictureBoxWidget::PressEnds() {
+  if (!pressed_) return;
+  pressed_ = false;
+  qApp->removeEventFilter(this);
+}
+
+void PictureBoxWidget::PressTaken() {
+  if (!pressed_) return;
+  PressEnds();
+  if (!loop_.Ending()) box_.PointerCancelled();
+}
+
+bool PictureBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+    PressTaken();
+  }
+  return false;
+}
+
+bool PictureBoxWidget::event(QEvent* event) {
+  // A dialog of the window (Ctrl+P, Ctrl+S), or another window, takes the mouse.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
+    PressTaken();
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace kansu
