@@ -5,9 +5,9 @@
 
 #include "model/AreaTable.h"
 #include "model/GraphScale.h"
+#include "platform/qt/QtEventLoop.h"
 #include "support/LessonWindow.h"
 #include "ui/Form1.h"
-#include "platform/qt/QtEventLoop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "chart/GraphUnderlay.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "chart/Graph.h"
@@ -42,8 +42,8 @@ void DrawPrediction(Surface& gamen, const Prediction& prediction, Colour colour)
   for (int index = 0; index < kPredictionLastIndex; ++index) {
     const std::optional<int> here = prediction.At(index);
     const std::optional<int> next = prediction.At(index + 1);
-    if (here && next) DashedLine(gamen, PointX(index), PointY(*here), PointX(index + 1),
-                                 PointY(*next), colour);
+    if (here && next)
+      DashedLine(gamen, PointX(index), PointY(*here), PointX(index + 1), PointY(*next), colour);
   }
   gamen.SetDrawWidth(kPredictionPointPen);
   for (int index = 0; index <= kPredictionLastIndex; ++index) {
@@ -59,7 +59,8 @@ void DrawGraphUnderlay(Surface& gamen, const KeptGraphs& kept, const Prediction&
                        const GraphUnderlayLook& look) {
   if (kept.Empty() && prediction.Empty()) return;
   gamen.SetDrawWidth(kKeptPen);
-  for (std::size_t age = kept.Count(); age-- > 0;) DrawCurve(gamen, kept.Graph(age), look.kept[age]);
+  for (std::size_t age = kept.Count(); age-- > 0;)
+    DrawCurve(gamen, kept.Graph(age), look.kept[age]);
   DrawPrediction(gamen, prediction, look.prediction);
   gamen.SetDrawWidth(1);
   DrawGraphAxes(gamen, 1);

@@ -173,8 +173,8 @@ class Form1 {
   // paper cleared, the curve forgotten, the underlay drawn.
   void RedrawGamen();
   void FreshGraphPaper();
-  void ShowGraphKeysMark();  // the keyboard's x on the graph
-  void SayPrediction();      // the prediction at the keyboard's x
+  void ShowGraphKeysMark();                 // the keyboard's x on the graph
+  void SayPrediction();                     // the prediction at the keyboard's x
   std::string PredictionAfterStep() const;  // what a step out adds to its values, if anything
 
   // The drag in progress began on a piece in a cell, not on the palette.

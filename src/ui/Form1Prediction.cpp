@@ -14,13 +14,12 @@ namespace kansu {
 namespace {
 
 constexpr GraphUnderlayLook kUnderlayLook{
-    look::kPrediction,
-    {look::kKeptGraphNewest, look::kKeptGraphMiddle, look::kKeptGraphOldest}};
+    look::kPrediction, {look::kKeptGraphNewest, look::kKeptGraphMiddle, look::kKeptGraphOldest}};
 
 // The paper a press draws on, in the graph box's pixels: the grid with its axes.
 bool OnPaper(const MouseEvent& event) {
-  return event.x >= kGraphOriginX - 1 && event.x <= kGraphPaperRight &&
-         event.y >= kGraphPaperTop && event.y <= kGraphOriginY + 1;
+  return event.x >= kGraphOriginX - 1 && event.x <= kGraphPaperRight && event.y >= kGraphPaperTop &&
+         event.y <= kGraphOriginY + 1;
 }
 
 constexpr int kLeftButton = 1;
@@ -30,7 +29,9 @@ constexpr double kMarkHalfWidth = 3;
 
 }  // namespace
 
-void Form1::RedrawGamen() { RedrawGraph(gamen().Image(), kept_, prediction_, curve_, kUnderlayLook); }
+void Form1::RedrawGamen() {
+  RedrawGraph(gamen().Image(), kept_, prediction_, curve_, kUnderlayLook);
+}
 
 void Form1::FreshGraphPaper() {
   DrawGraphAxes(gamen().Image(), 0);
@@ -104,8 +105,8 @@ void Form1::ShowGraphKeysMark() {
 void Form1::SayPrediction() {
   Describe();
   pacer_.Announced();
-  form().Announce(gamen(), SpokenPrediction(PredictionX(graphKeysIndex_),
-                                            prediction_.At(graphKeysIndex_)));
+  form().Announce(gamen(),
+                  SpokenPrediction(PredictionX(graphKeysIndex_), prediction_.At(graphKeysIndex_)));
 }
 
 std::string Form1::PredictionAfterStep() const {

@@ -43,7 +43,9 @@ void Form1::Describe() {
     if (const std::optional<int> index = AreaIndexOf(x)) last = {{x, state_.area[*index].Cm2()}};
   }
   int predicted = 0;
-  for (int index = 0; index <= kPredictionLastIndex; ++index) predicted += prediction_.At(index) ? 1 : 0;
+  for (int index = 0; index <= kPredictionLastIndex; ++index) {
+    predicted += prediction_.At(index) ? 1 : 0;
+  }
   gamen().SetSpokenDescription(SpokenGraph(last) +
                                SpokenUnderlay(predicted, static_cast<int>(kept_.Count())));
 }
@@ -55,8 +57,8 @@ void Form1::AnnounceValues(std::string_view before, std::string_view after) {
   } else {
     pacer_.Announced();
   }
-  form().Announce(ReadOut(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()) +
-                                std::string(after));
+  form().Announce(
+      ReadOut(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()) + std::string(after));
 }
 
 }  // namespace kansu

@@ -20,8 +20,8 @@ constexpr Colour kBack = 0xC0FFFF;
 constexpr Colour kBlue = 0xFF0000;
 constexpr Colour kGreen = 0x008000;
 // Colours of this test's own, so that the drawing is seen to take them from its caller.
-constexpr GraphUnderlayLook kLook{Rgb(0xF0, 0x6C, 0x00),
-                                  {Rgb(0xB0, 0x90, 0xE0), Rgb(0xE0, 0xA0, 0xC0), Rgb(0xD0, 0xC8, 0xB0)}};
+constexpr GraphUnderlayLook kLook{
+    Rgb(0xF0, 0x6C, 0x00), {Rgb(0xB0, 0x90, 0xE0), Rgb(0xE0, 0xA0, 0xC0), Rgb(0xD0, 0xC8, 0xB0)}};
 
 Surface GraphPaper() {
   Surface gamen(389, 509, kBack);
@@ -73,8 +73,9 @@ TEST(GraphUnderlay, EachPredictedPointShowsInThePredictionsColourAndOnlyThere) {
   EXPECT_EQ(PixelsOf(gamen, kLook.prediction, Around(35 + 31.5, 465 - 52.5, 2)), 25);
   EXPECT_GT(PixelsOf(gamen, kLook.prediction, {35 + 211, 465 - 231, 35 + 220, 465 - 210}), 10);
   const int all = PixelsOf(gamen, kLook.prediction);
-  const int nearPoints = PixelsOf(gamen, kLook.prediction, Around(35 + 31.5, 465 - 52.5, 2)) +
-                         PixelsOf(gamen, kLook.prediction, {35 + 207, 465 - 234, 35 + 224, 465 - 207});
+  const int nearPoints =
+      PixelsOf(gamen, kLook.prediction, Around(35 + 31.5, 465 - 52.5, 2)) +
+      PixelsOf(gamen, kLook.prediction, {35 + 207, 465 - 234, 35 + 224, 465 - 207});
   EXPECT_EQ(all, nearPoints) << "no prediction's ink away from its points";
   // The lone point is joined to nothing: nothing between it and its neighbours' places.
   EXPECT_EQ(PixelsOf(gamen, kLook.prediction, {35 + 35, 0, 35 + 200, 509}), 0);

@@ -93,9 +93,12 @@ TEST(PredictionStroke, APressAloneSetsTheNearestPointAndYStaysOnThePaper) {
   const Case cases[] = {
       {"near x = 2.5 cm, y = 20 cm²", PixelX(2.6), PixelY(20.2),
        "- - - - - 20 - - - - - - - - - - - - - - - - - - - - - - - - - "},
-      {"above the paper", PixelX(0), 0, "80 - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "},
-      {"below the axis", PixelX(15), 500, "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - 0 "},
-      {"left of the y axis", 20, PixelY(5), "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "},
+      {"above the paper", PixelX(0), 0,
+       "80 - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "},
+      {"below the axis", PixelX(15), 500,
+       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - 0 "},
+      {"left of the y axis", 20, PixelY(5),
+       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "},
       {"past x = 15 cm", PixelX(15.5), PixelY(5),
        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "},
   };
@@ -113,9 +116,10 @@ TEST(PredictionStroke, AStrokeOffThePaperSetsOnlyWhatLiesOnIt) {
   prediction.StrokeFrom(PixelX(-2), PixelY(0));
   prediction.StrokeTo(PixelX(1), PixelY(30));  // y = 10·(x + 2)
   prediction.StrokeTo(PixelX(17), PixelY(30));
-  EXPECT_EQ(Points(prediction),
-            "20 25 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 "
-            "30 30 ");
+  EXPECT_EQ(
+      Points(prediction),
+      "20 25 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 30 "
+      "30 30 ");
 }
 
 TEST(PredictionPoints, SetKeepsYOnThePaperAndIndicesOffItChangeNothing) {

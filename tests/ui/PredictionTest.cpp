@@ -15,10 +15,10 @@
 #include "RunningForm.h"
 #include "WaitFor.h"
 #include "model/GraphScale.h"
-#include "toolkit/LessonPicture.h"
-#include "toolkit/Look.h"
 #include "platform/qt/TeacherMenu.h"
 #include "teacher/TeacherTools.h"
+#include "toolkit/LessonPicture.h"
+#include "toolkit/Look.h"
 #include "ui/FigureLink.h"
 #include "ui/FigureLinkOnForm.h"
 
@@ -81,9 +81,7 @@ QRgb ShownAt(RunningForm& running, double x, double y) {
 QRgb Shown(Colour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
 // The teacher's tool from the menu's own entry, as a click on it runs it.
-void UseTool(RunningForm& running, TeacherTool tool) {
-  running.Teacher().Action(tool).trigger();
-}
+void UseTool(RunningForm& running, TeacherTool tool) { running.Teacher().Action(tool).trigger(); }
 
 void FocusGraphByTab(RunningForm& running) {
   running.View().Widget().activateWindow();
@@ -128,9 +126,16 @@ TEST(Prediction, ANewFigureAndTheInitialScreenClearItRestartKeepsIt) {
     bool kept;
   } rows[] = {
       {"最初に", [&] { running.Click(form.Command2()); }, true},
-      {"a drop into a cell", [&] { running.Compose({K::None, K::Triangle, K::None}); }, false},
+      {"a drop into a cell",
+       [&] {
+         running.Compose({K::None, K::Triangle, K::None});
+       },
+       false},
       {"a piece dropped back on the palette",
-       [&] { running.Drag({545, 55}, {545, 60}); }, false},
+       [&] {
+         running.Drag({545, 55}, {545, 60});
+       },
+       false},
       {"初期画面", [&] { running.Click(form.Command1()); }, false},
   };
   for (const auto& row : rows) {
@@ -146,9 +151,16 @@ TEST(Prediction, TheKeysDrawWhatTheSameStrokeDrawsAndSayEachChange) {
   // x = 0: Shift+↑ to 5; → ↑ from the point before to 6; → Shift+↑ to 11; → → ↑ to 12,
   // Delete; ← ↓ from the point before, 11, to 10.
   const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-      {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Right, {}}, {Qt::Key_Up, {}},
-      {Qt::Key_Right, {}}, {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Right, {}},
-      {Qt::Key_Right, {}}, {Qt::Key_Up, {}}, {Qt::Key_Delete, {}}, {Qt::Key_Left, {}},
+      {Qt::Key_Up, Qt::ShiftModifier},
+      {Qt::Key_Right, {}},
+      {Qt::Key_Up, {}},
+      {Qt::Key_Right, {}},
+      {Qt::Key_Up, Qt::ShiftModifier},
+      {Qt::Key_Right, {}},
+      {Qt::Key_Right, {}},
+      {Qt::Key_Up, {}},
+      {Qt::Key_Delete, {}},
+      {Qt::Key_Left, {}},
       {Qt::Key_Down, {}}};
   std::vector<std::uint32_t> byKeys;
   Prediction keysPrediction;
