@@ -64,7 +64,7 @@ int AddWorksheetGraph(Page& page, const WorksheetLesson& lesson, WorksheetKind k
     }
   };
   const auto onCurve = [](const DrawOp& op) {
-    return op.kind == DrawOp::Kind::Line && PixelImage::ToColour(op.pixel) == kCurveColour;
+    return op.kind == DrawOp::Kind::Line && PixelImage::ToColour(op.pixel) == kGraphCurveColour;
   };
   gamen.History().ForEach([&](const DrawOp& op) {
     if (!onCurve(op)) add(op);

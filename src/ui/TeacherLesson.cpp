@@ -47,6 +47,9 @@ WorksheetLesson WorksheetLessonOf(Form1& form) {
 TeacherLesson::TeacherLesson(Form1& form, std::shared_ptr<const Font> font)
     : form_(form), font_(std::move(font)) {
   // The handlers of the tools whose work the window does go here, one call each.
+  tools_.OnAction(TeacherTool::ClearPrediction, [&form] { form.ClearPrediction(); });
+  tools_.OnCheck(TeacherTool::KeepGraphs, false,
+                 [&form](bool ticked) { form.SetKeepGraphs(ticked); });
 }
 
 SpreadsheetTable TeacherLesson::Table() const {
