@@ -34,6 +34,8 @@ enum class TeacherTool {
   CopyPicture,
   SavePicture,
   CopyLink,
+  ClearPrediction,  // 予想を消す: the pupil's prediction off the graph
+  KeepGraphs,       // 前のグラフを残す: a drop keeps the graph drawn so far, to compare
   Count  // not a tool: the number of them
 };
 

@@ -21,7 +21,7 @@ const AXE = require.resolve('axe-core/axe.min.js');
 // What axe-core finds, each as its rule and the elements it names (as the page's audit runs it).
 async function violations(page) {
   if (!await page.evaluate(() => typeof axe === 'object')) await page.addScriptTag({ path: AXE });
-  const result = await page.evaluate(() => axe.run(document, {
+  const result = await page.evaluate(() => window.axe.run(document, {
     runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
   }));
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
@@ -64,9 +64,11 @@ async function open(fragment = '', options = {}) {
   const menuShown = () => page.$eval('#teacher-menu', (menu) => !menu.hidden);
   const focused = () => page.evaluate(() => document.activeElement.dataset.tool ??
     document.activeElement.dataset.name ?? document.activeElement.tagName);
-  const said = (pattern) => page.waitForFunction(
-    (source) => new RegExp(source).test(document.getElementById('teacher-said').textContent),
-    pattern.source);
+  // Waits for the message the program names (its TeacherText, as the page's script knows it).
+  const said = (name) => page.waitForFunction((text) => {
+    window.Module._kansu_teacher_menu();
+    return document.getElementById('teacher-said').textContent === kansuPage.answer.texts[text];
+  }, name);
   // Waits until the program has taken every event the page posted.
   const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
   return { context, page, errors, centre, board, menuShown, focused, said, settled };
@@ -150,24 +152,26 @@ describe('the teacher\'s menu', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const menu = nodes.find((node) => node.role?.value === 'menu');
-    const entries = nodes.filter((node) => node.role?.value === 'menuitem' && !node.ignored)
-      .map((node) => node.name.value);
+    const entries = nodes.filter((node) => ['menuitem', 'menuitemcheckbox'].includes(node.role?.value) &&
+                                           !node.ignored)
+      // A check item's mark is drawn before its caption (an em space while it is clear).
+      .map((node) => node.name.value.trim());
     // The program's own captions, every tool of its menu, in its order.
     const model = await p.page.evaluate(() => {
-      Module._kansu_teacher_menu();
+      window.Module._kansu_teacher_menu();
       return kansuPage.answer;
     });
     assert.equal(menu?.name?.value, model.name);
     assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
-    assert.equal(entries.length, 5);
+    assert.equal(entries.length, 7);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
       await p.page.keyboard.press(key);
       walk.push(await p.focused());
     }
-    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'worksheet', 'link',
-                            'link', 'worksheet']);
+    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'clearPrediction',
+                            'link', 'keepGraphs', 'worksheet']);
     await p.page.keyboard.press('Escape');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'susumu');
@@ -178,11 +182,11 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, at the end.
+    // Enter takes the focused entry: リンクをコピー, before the prediction's two at the end.
     await p.page.keyboard.press('Shift+F10');
-    await p.page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
-    await p.said(/リンクをコピーしました/);
+    await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
                  `${server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
     await p.context.close();
@@ -221,7 +225,7 @@ describe('the teacher\'s menu', () => {
     const entry = await p.centre('#teacher-menu [data-tool="link"]');
     await touch('touchStart', entry);
     await touch('touchEnd', entry);
-    await p.said(/リンクをコピーしました/);
+    await p.said('linkCopied');
     assert.deepEqual(p.errors, []);
     await p.context.close();
   });
@@ -234,7 +238,7 @@ describe('what the tools give', () => {
       // Stepped out a little: the table is the figure's, not what has been stepped.
       await p.page.click('[data-name="susumu"]');
       await p.page.keyboard.press('Control+Shift+C');
-      await p.said(/表をコピーしました/);
+      await p.said('tableCopied');
       const y = exactAreas(cells);
       const copied = await p.page.evaluate(async () => {
         const [item] = await navigator.clipboard.read();
@@ -275,9 +279,10 @@ describe('what the tools give', () => {
     const twice = await saved(0);
     const four = await saved(1);
     // The desktop's picture of the same lesson is this PNG, byte for byte
-    // (tests/teacher/SamePictureTest.cpp holds it to the same digest).
-    const digest = readFileSync(new URL('../support/lesson-picture.sha256', import.meta.url),
-                                'utf8').trim();
+    // (tests/teacher/SamePictureTest.cpp holds it to the same file).
+    const digest = createHash('sha256')
+      .update(readFileSync(new URL('../support/lesson-picture.png', import.meta.url)))
+      .digest('hex');
     assert.equal(createHash('sha256').update(twice.bytes).digest('hex'), digest,
                  'the page\'s picture is the desktop\'s');
     assert.match(twice.name, /^関数の利用-\d{4}-\d\d-\d\d-\d{6}\.png$/);
@@ -288,7 +293,7 @@ describe('what the tools give', () => {
     assert.ok(w > 2 * 600 && h > 2 * (400 + 110), `${w} × ${h}`);
     await p.page.mouse.click(...Object.values(await p.centre('[data-name="Label6"]')), { button: 'right' });
     await p.page.click('#teacher-menu [data-tool="copyPicture"]');
-    await p.said(/画像をコピーしました/);
+    await p.said('pictureCopied');
     const copied = await p.page.evaluate(async () => {
       const [item] = await navigator.clipboard.read();
       return [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];
@@ -323,7 +328,7 @@ describe('what the tools give', () => {
       const written = exactAreas(cells).map((y) => String(y).replace(/^0\./, '.'));
       const yRow = (text) => text.split('\n').find((line) => line.trim().startsWith('y'));
       const kinds = await p.page.evaluate(() => {
-        Module._kansu_teacher_menu();
+        window.Module._kansu_teacher_menu();
         return kansuPage.answer.worksheetKinds;
       });
       assert.equal(kinds.length, 2);
