@@ -21,8 +21,8 @@
     #teacher-menu [role="menuitem"]:focus { background: var(--focus-ring); color: white; }
     #teacher-menu .key { color: #505050; }
     #teacher-menu [role="menuitem"]:focus .key { color: #e0e0ff; }
-    #teacher-said { position: fixed; z-index: 30; left: 50%; bottom: 16px;
-      transform: translateX(-50%); max-width: 90vw; padding: 8px 16px; font: 16px ${FONT};
+    #teacher-said { position: fixed; z-index: 30; left: 0; top: 0; box-sizing: border-box;
+      max-width: calc(100vw - 16px); padding: 8px 16px; font: 16px ${FONT};
       color: black; background: #ffffe0; border: 1px solid #808040; border-radius: 4px;
       box-shadow: 1px 2px 6px rgba(0, 0, 0, 0.3); }
     #teacher-said:empty, #teacher-said.gone { display: none; }
@@ -49,8 +49,9 @@
   `;
   document.head.appendChild(style);
 
-  // A short message, seen at the bottom of the page and read by screen readers. The region
-  // is there from the start, so that a reader notices what is written into it later.
+  // A short message, seen at the bottom of the page where it covers none of the picture boxes
+  // (kansuPage.placeAway), and read by screen readers. The region is there from the start, so
+  // that a reader notices what is written into it later.
   const said = document.createElement('div');
   said.id = 'teacher-said';
   said.setAttribute('role', 'status');
@@ -61,10 +62,14 @@
     clearTimeout(saidTimer);
     said.classList.remove('gone');
     said.textContent = text;
+    page.placeAway(said);
     // Out of sight after a while; the text stays for a reader to find.
     saidTimer = setTimeout(() => said.classList.add('gone'), 8000);
   };
   said.addEventListener('click', () => said.classList.add('gone'));
+  window.addEventListener('resize', () => {
+    if (said.textContent && !said.classList.contains('gone')) page.placeAway(said);
+  });
   page.linkUnreadable = () =>
     tell('このリンクの図形は読み取れませんでした。初期画面で始めます。');
 
