@@ -19,14 +19,18 @@ const SITE = process.env.KANSU_SITE;
 // 170 200, WebKit 120 144 173 207.
 // Ctrl and + pressed until the viewport is half as wide in CSS pixels, or more.
 async function zoomTo200(p) {
-  const across = () => p.evaluate(() => innerWidth);
-  const start = await across();
-  for (let presses = 0, now = start; now > start / 1.9; ++presses) {
-    assert.ok(presses < 12, `the viewport no narrower than ${now} after 12 presses`);
+  // The viewport's width and the board canvas's: a step is taken once both have changed (the
+  // page told of the zoom and drawn again), whatever the order the browser tells them in.
+  const state = () => p.evaluate(() => [innerWidth,
+    document.querySelector('[data-name="kokuban"]').width]);
+  const start = (await state())[0];
+  for (let presses = 0, now = await state(); now[0] > start / 1.9; ++presses) {
+    assert.ok(presses < 12, `the viewport no narrower than ${now[0]} after 12 presses`);
     p.tab.window.keys(['ctrl+plus']);
-    await p.waitFor((was) => innerWidth !== was && kansuPage.settled >= kansuPage.posted, now,
-                    'the browser zoomed in');
-    now = await across();
+    await p.waitFor(([width, canvas]) => innerWidth !== width &&
+      document.querySelector('[data-name="kokuban"]').width !== canvas &&
+      kansuPage.settled >= kansuPage.posted, now, 'the browser zoomed in');
+    now = await state();
   }
 }
 
@@ -126,8 +130,9 @@ for (const engine of chosenEngines()) {
 
       // Ctrl and 0: back to 100 %, fitted as at the start.
       p.tab.window.keys(['ctrl+0']);
-      await p.waitFor((was) => innerWidth === was && kansuPage.settled >= kansuPage.posted,
-                      at100.across, 'the browser back at 100 %');
+      await p.waitFor(([width, canvas]) => innerWidth === width &&
+        document.querySelector('[data-name="kokuban"]').width === canvas &&
+        kansuPage.settled >= kansuPage.posted, [at100.across, at100.canvas], 'back at 100 %');
       const back = await shown(p);
       near(back.boardOnScreen, at100.boardOnScreen, 0.01, 'the board back at 100 %');
       assert.ok(back.tall <= back.high && back.wide <= back.across, 'the page fits again');
