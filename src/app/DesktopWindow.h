@@ -4,6 +4,7 @@
 
 #include "board/Font.h"
 #include "ui/Form1.h"
+#include "ui/TeacherLesson.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtForm.h"
 #include "platform/qt/TeacherMenu.h"
@@ -27,10 +28,14 @@ class DesktopWindow {
   Form1& Form() { return form_; }
   QtForm& View() { return view_; }
   TeacherMenu& Teacher() { return *teacher_; }
+  TeacherLesson& Lesson() { return lesson_; }
 
  private:
+  MenuPlace PlaceOf(const QWidget* widget);
+
   Form1 form_;
   QtForm view_;  // destroyed before the form it shows
+  TeacherLesson lesson_;
   TeacherMenu* teacher_;  // owned by the window's widget
 };
 

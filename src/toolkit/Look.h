@@ -52,4 +52,29 @@ inline constexpr int kMarkBand = 2;
 inline constexpr int kMarkClear = 1;
 inline constexpr int kMarkReach = 2 * kMarkBand + kMarkClear;
 
+// The teacher's menu in the page, its dialogs and its messages (the desktop's are Qt's own):
+// black on a light grey in a dark grey frame, lifted by a soft black shadow; the entry with
+// the focus white on the focus ring's blue, its key a pale blue; a key beside an entry a dark
+// grey; a message on pale yellow in an olive frame; the printed worksheet on white paper.
+inline constexpr Colour kMenuText = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kMenuFace = Rgb(0xF4, 0xF4, 0xF4);
+inline constexpr Colour kMenuFrame = Rgb(0x60, 0x60, 0x60);
+inline constexpr Colour kMenuKey = Rgb(0x50, 0x50, 0x50);
+inline constexpr Colour kMenuFocusedText = Rgb(0xFF, 0xFF, 0xFF);
+inline constexpr Colour kMenuFocusedKey = Rgb(0xE0, 0xE0, 0xFF);
+inline constexpr Colour kMenuShadow = Rgb(0x00, 0x00, 0x00);
+inline constexpr int kMenuShadowPercent = 35;  // its opacity
+inline constexpr Colour kNoteFace = Rgb(0xFF, 0xFF, 0xE0);
+inline constexpr Colour kNoteFrame = Rgb(0x80, 0x80, 0x40);
+inline constexpr int kNoteShadowPercent = 30;
+inline constexpr Colour kPaper = Rgb(0xFF, 0xFF, 0xFF);
+
+// On the graph's pale yellow paper, under its light blue curve and green grid: the pupil's
+// prediction in a strong orange, and the kept graphs of the last figures each in a pale colour
+// of its own, the newest first, each older one paler.
+inline constexpr Colour kPrediction = Rgb(0xF0, 0x6C, 0x00);
+inline constexpr Colour kKeptGraphNewest = Rgb(0xB8, 0x8C, 0xE0);  // lavender
+inline constexpr Colour kKeptGraphMiddle = Rgb(0xEE, 0xA6, 0xC4);  // pink
+inline constexpr Colour kKeptGraphOldest = Rgb(0xD8, 0xCC, 0xB0);  // sand
+
 }  // namespace kansu::look

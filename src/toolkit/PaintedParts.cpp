@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "board/Raster.h"
 #include "toolkit/LineControl.h"
 #include "toolkit/Pixels.h"
@@ -34,8 +34,8 @@ class Canvas {
   Canvas(PixelImage& image, double scale, int originX, int originY)
       : image_(image), scale_(scale), originX_(originX), originY_(originY) {}
 
-  int X(int logical) const { return originX_ + DeviceEdge(logical, scale_); }
-  int Y(int logical) const { return originY_ + DeviceEdge(logical, scale_); }
+  int X(int logical) const { return originX_ + DeviceScale{scale_}.Edge(logical); }
+  int Y(int logical) const { return originY_ + DeviceScale{scale_}.Edge(logical); }
 
   void Fill(int left, int top, int width, int height, Colour colour) {
     image_.FillRect({X(left), Y(top), X(left + width), Y(top + height)},
@@ -89,13 +89,13 @@ void DrawLabel(Canvas& canvas, const Label& label, const Font& font) {
   if (!look.transparent) {
     canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
   }
-  canvas.Text(font, look.caption, place.left, place.top, EmPixels(look.font), look.font.bold,
-              look.foreColour);
+  const PaintedText text = PaintedTextOf(label, &font);
+  canvas.Text(font, text.caption, text.left, text.top, text.em, text.bold, text.colour);
 }
 
 void DrawLineControl(Canvas& canvas, const LineControl& line) {
-  canvas.Line(line.X1(), line.Y1(), line.X2(), line.Y2(), std::max(line.Look().width, 1),
-              line.Look().colour);
+  const PaintedLine painted = PaintedLineOf(line);
+  canvas.Line(painted.x1, painted.y1, painted.x2, painted.y2, painted.width, painted.colour);
 }
 
 void DrawShape(Canvas& canvas, const Shape& shape) {
@@ -142,23 +142,11 @@ void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
 
 }  // namespace
 
-int DeviceEdge(int logical, double scale) {
-  if (scale == 1) return logical;
-  return static_cast<int>(std::floor(logical * scale + 0.5));
-}
-
-PixelRect DeviceCover(const PixelRect& rect, double scale) {
-  if (scale == 1) return rect;
-  return {static_cast<int>(std::floor(rect.left * scale)),
-          static_cast<int>(std::floor(rect.top * scale)),
-          static_cast<int>(std::ceil(rect.right * scale)),
-          static_cast<int>(std::ceil(rect.bottom * scale))};
-}
-
 void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale) {
+  const DeviceScale device{scale};
   const auto fill = [&](int x, int y, int w, int h, Colour colour) {
-    target.FillRect({DeviceEdge(x, scale) - left, DeviceEdge(y, scale) - top,
-                     DeviceEdge(x + w, scale) - left, DeviceEdge(y + h, scale) - top},
+    target.FillRect({device.Edge(x) - left, device.Edge(y) - top, device.Edge(x + w) - left,
+                     device.Edge(y + h) - top},
                     PixelImage::ToPixel(colour));
   };
   const auto band = [&](int inset, Colour colour) {
@@ -198,6 +186,26 @@ PixelPlace LabelPlace(const Label& label, const Font* font) {
     place.height = font->LineHeight(em);
   }
   return place;
+}
+
+PaintedText PaintedTextOf(const Label& label, const Font* font) {
+  const Label::Design& look = label.Look();
+  const PixelPlace place = LabelPlace(label, font);
+  return {.caption = look.caption,
+          .left = place.left,
+          .top = place.top,
+          .em = EmPixels(look.font),
+          .bold = look.font.bold,
+          .colour = look.foreColour};
+}
+
+PaintedLine PaintedLineOf(const LineControl& line) {
+  return {.x1 = line.X1(),
+          .y1 = line.Y1(),
+          .x2 = line.X2(),
+          .y2 = line.Y2(),
+          .width = std::max(line.Look().width, 1),
+          .colour = line.Look().colour};
 }
 
 PixelRect LightweightBounds(const Control& control, const Font* font, double scale) {
@@ -259,12 +267,13 @@ PixelImage KeptImageAt(const PictureBox& box, int scale) {
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
                       const Font* font, double scale) {
   Canvas canvas(target, scale, -left, -top);
+  const DeviceScale device{scale};
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
   // Created first means on top: from the last one back.
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Control& child = **it;
     if (!PaintedByContainer(child.Kind())) continue;
-    if (DeviceCover(LightweightBounds(child, font, scale), scale).Intersected(bounds).Empty()) {
+    if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
       continue;
     }
     switch (child.Kind()) {
@@ -284,7 +293,7 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
                  const PixelImage& kept) {
   const int w = WholePixels(box.Look().rect.width);
   const int h = WholePixels(box.Look().rect.height);
-  const int inner = DeviceEdge(kBorder, scale);
+  const int inner = DeviceScale{scale}.Edge(kBorder);
   Canvas outer(target, scale, -left, -top);
   Copy(kept, target, inner - left, inner - top);
   // The white face shows only where the kept image does not reach (a pixel at its edges at

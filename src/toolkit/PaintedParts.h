@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "board/Font.h"
 #include "board/PixelImage.h"
 #include "toolkit/Control.h"
 #include "toolkit/Label.h"
+#include "toolkit/LineControl.h"
 #include "toolkit/Look.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Pixels.h"
@@ -47,15 +49,30 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
 // pixels (a half to even) and, with AutoSize, the size of its caption in `font`.
 PixelPlace LabelPlace(const Label& label, const Font* font);
 
+// What a visible label paints, in its container's logical pixels at scale 1: its caption
+// with the top-left of its text at (left, top), `em` pixels to the em, bold or not, in its
+// colour. A worksheet sets the same text down where the window draws it.
+struct PaintedText {
+  std::string caption;
+  int left = 0, top = 0;
+  double em = 0;
+  bool bold = false;
+  Colour colour = 0x000000;
+};
+PaintedText PaintedTextOf(const Label& label, const Font* font);
+
+// What a line control paints: the line between its ends, in its container's logical pixels,
+// with the program's square pen `width` pixels wide (never thinner than one), in its colour.
+struct PaintedLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int width = 1;
+  Colour colour = 0x000000;
+};
+PaintedLine PaintedLineOf(const LineControl& line);
+
 // The logical pixels of its container that a label, line control or shape may change when
 // drawn at `scale`; empty for a hidden label and for any other kind of control.
 PixelRect LightweightBounds(const Control& control, const Font* font, double scale);
-
-// The device pixels of an image at `scale` that cover the logical pixels `rect`.
-PixelRect DeviceCover(const PixelRect& rect, double scale);
-
-// The device pixel that logical coordinate `logical` (a whole pixel's edge) falls on at `scale`.
-int DeviceEdge(int logical, double scale);
 
 // The program's font as the window's picture boxes hold it (the window's own labels are drawn
 // in it too); null when there is none.
@@ -65,7 +82,7 @@ const Font* WindowFont(const Window& window);
 // (logical pixels), a band of kMarkOuter along that edge and a band of kMarkInner inside it,
 // each kMarkBand wide, drawn at `scale` into `target`, whose top-left corner is device pixel
 // (left, top) of the ring's coordinates. Every band's edges fall on the device pixel edges
-// DeviceEdge gives, so the bands meet with neither a gap nor an overlap at any scale.
+// DeviceScale::Edge gives, so the bands meet with neither a gap nor an overlap at any scale.
 void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale);
 // The ring's outer edge around a mark at `mark` (logical pixels): look::kMarkReach beyond it.
 PixelPlace FocusMarkRing(const PixelPlace& mark);

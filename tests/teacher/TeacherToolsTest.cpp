@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -139,25 +140,59 @@ QPoint CentreOf(RunningForm& running, const Control& control) {
   return widget->mapTo(&running.View().Widget(), widget->rect().center());
 }
 
-TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs) {
+// The captions of the desktop's menu, in order, as the program defines them.
+QStringList DesktopCaptions() {
+  QStringList captions;
+  for (const TeacherToolInfo& info : TeacherTools()) {
+    if (ShownOnDesktop(info)) captions << QString::fromUtf8(info.caption);
+  }
+  return captions;
+}
+
+// The middle of the first label that the board paints over itself.
+QPoint LetterOnTheBoard(RunningForm& running) {
+  const PictureBox& board = running.Form().kokuban();
+  for (const Control* child : board.Children()) {
+    const QRect rect = LightweightRect(*child, board.Image().TextFont());
+    if (child->Kind() == ControlKind::Label && !rect.isEmpty()) {
+      return running.BoardPoint(rect.center().x(), rect.center().y());
+    }
+  }
+  ADD_FAILURE() << "no label on the board";
+  return {};
+}
+
+TEST(TeacherMenu, OpensByRightClickOffTheBoardAndTheTextBoxesDisabledButtonsIncluded) {
   RunningForm running;
   running.Toggle(running.Form().Check3());
+  ASSERT_FALSE(running.Form().tomeru().Enabled()) << "ストップ is disabled at rest";
   QMenu& menu = running.Teacher().Menu();
 
+  // What comes up: the teacher's menu, the field's own edit menu, or nothing.
+  enum Comes { Teachers, FieldsOwn, Nothing };
   struct Place {
     const char* what;
     QPoint at;
-    bool opens;
+    Comes comes;
   };
   const Place places[] = {
-      {"the title", QPoint(30, 25), true},
-      {"a button", CentreOf(running, running.Form().susumu()), true},
-      {"the table box", CentreOf(running, running.Form().hyo()), true},
-      {"the board", running.BoardPoint(150, 300), false},
+      {"the title", QPoint(30, 25), Teachers},
+      {"a button", CentreOf(running, running.Form().susumu()), Teachers},
+      {"a disabled button", CentreOf(running, running.Form().tomeru()), Teachers},
+      {"a check box", CentreOf(running, running.Form().Check1()), Teachers},
+      {"the check box on the board", CentreOf(running, running.Form().Check4()), Teachers},
+      {"the table box", CentreOf(running, running.Form().hyo()), Teachers},
+      {"the board", running.BoardPoint(150, 300), Nothing},
+      {"a letter on the board", LetterOnTheBoard(running), Nothing},
+      {"the read-out", CentreOf(running, running.Form().Text1()), FieldsOwn},
+      {"the speed box", CentreOf(running, running.Form().Combo1()), FieldsOwn},
   };
   for (const Place& place : places) {
     RightClick(running, place.at);
-    EXPECT_EQ(OpenPopup() == &menu, place.opens) << place.what;
+    const Comes came = OpenPopup() == &menu                   ? Teachers
+                       : qobject_cast<QMenu*>(OpenPopup()) ? FieldsOwn
+                                                            : Nothing;
+    EXPECT_EQ(came, place.comes) << place.what;
     if (OpenPopup()) QTest::keyClick(OpenPopup(), Qt::Key_Escape);
     ASSERT_EQ(OpenPopup(), nullptr) << place.what;
   }
@@ -166,34 +201,58 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs
   running.Drag({545, 55}, {355, 225}, Qt::RightButton);
   EXPECT_EQ(running.Form().State().cells[0], PieceKind::Square);
   EXPECT_EQ(OpenPopup(), nullptr);
+}
 
-  // The keys, with the focus on the board and in the read-out.
-  struct Key {
+TEST(TeacherMenu, OpensByTheMenuKeysWhereverTheFocusIsTheTextBoxesIncluded) {
+  RunningForm running;
+  QMenu& menu = running.Teacher().Menu();
+  // The keys, and the menu event a window system makes of the Menu key apart from the key
+  // (X11 does), which a text box would otherwise take for its own edit menu.
+  enum How { Key, MenuEvent };
+  struct Row {
     const Control* focus;
+    How how;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
   };
-  const Key keys[] = {{&running.Form().kokuban(), Qt::Key_Menu, Qt::NoModifier},
-                      {&running.Form().Text1(), Qt::Key_F10, Qt::ShiftModifier},
-                      {&running.Form().susumu(), Qt::Key_Menu, Qt::NoModifier}};
-  for (const Key& key : keys) {
-    QWidget* focus = running.WidgetOf(*key.focus);
+  const Row rows[] = {{&running.Form().kokuban(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Text1(), Key, Qt::Key_F10, Qt::ShiftModifier},
+                      {&running.Form().Text1(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Text1(), MenuEvent, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Combo1(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Combo1(), MenuEvent, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().susumu(), Key, Qt::Key_Menu, Qt::NoModifier}};
+  for (const Row& row : rows) {
+    QWidget* focus = running.WidgetOf(*row.focus);
     focus->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(focus, key.key, key.modifiers);
-    ASSERT_EQ(OpenPopup(), &menu);
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    if (row.how == Key) {
+      QTest::keyClick(target, row.key, row.modifiers);
+    } else {
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, target->rect().center(),
+                              target->mapToGlobal(target->rect().center()));
+      QApplication::sendEvent(target, &event);
+    }
+    ASSERT_EQ(OpenPopup(), &menu) << row.focus->Name() << " " << row.how;
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_EQ(OpenPopup(), nullptr);
   }
 
-  // Its name and its entries' names, as screen readers read them.
+  // Its name and its entries' names and keys, as screen readers read them.
   running.Teacher().OpenMenuAt(QPoint(100, 100));
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&menu);
   ASSERT_NE(reader, nullptr);
-  EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8("先生の道具"));
+  EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(TeacherMenuName()));
   QStringList names;
   for (int i = 0; i < reader->childCount(); ++i) names << reader->child(i)->text(QAccessible::Name);
-  EXPECT_EQ(names, QStringList({QString::fromUtf8("ワークシートを印刷…"), QString::fromUtf8("表をコピー"),
-                                QString::fromUtf8("画像をコピー"), QString::fromUtf8("画像を保存…")}));
+  EXPECT_EQ(names, DesktopCaptions());
+  // The four that make something for elsewhere, then 予想を消す and 前のグラフを残す.
+  EXPECT_EQ(names.size(), 6);
+  EXPECT_EQ(running.Teacher().Action(TeacherTool::CopyTable).shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_EQ(running.Teacher().Action(TeacherTool::PrintWorksheet).shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
   QTest::keyClick(&menu, Qt::Key_Escape);
 }
 
@@ -264,13 +323,15 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   const QImage saved(file);
   EXPECT_EQ(saved.size(), QSize(twice.Width() * 2, twice.Height() * 2));
 
-  // Ctrl+P: the print dialog with the worksheet's choice; 解答 as a PDF file.
+  // Ctrl+P: the print dialog with the worksheet's choice, the pupils' first; 解答 as a PDF
+  // file.
   QTest::keyClick(&running.View().Widget(), Qt::Key_P, Qt::ControlModifier);
   auto* print = OpenDialog<QPrintDialog>();
   ASSERT_NE(print, nullptr);
   auto* answers = print->findChild<QRadioButton*>("answers");
   ASSERT_NE(answers, nullptr);
   EXPECT_TRUE(answers->isVisibleTo(print)) << "the worksheet's choice is in view";
+  EXPECT_TRUE(print->findChild<QRadioButton*>("pupils")->isChecked());
   auto* toPdf = print->findChild<QPushButton*>("savePdf");
   ASSERT_TRUE(answers && toPdf);
   answers->setChecked(true);
@@ -285,6 +346,11 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains(QString::fromUtf8("解答")));
+  // Chosen once, the answers are what the dialog offers from then on, as on the page.
+  running.Teacher().Action(TeacherTool::PrintWorksheet).trigger();
+  ASSERT_EQ(OpenDialog<QPrintDialog>(), print);
+  EXPECT_TRUE(answers->isChecked());
+  print->reject();
   EXPECT_TRUE(words.contains("14.6")) << words.toStdString();  // x = 6: 12.5 + 2.1
 }
 
@@ -303,7 +369,7 @@ TEST(TeacherMenu, SaysSoWhenAFileCannotBeWritten) {
   save->close();
   auto* message = OpenDialog<QMessageBox>();
   ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text(), QString::fromUtf8("画像を保存できませんでした。"));
+  EXPECT_EQ(message->text(), QString::fromUtf8(TeacherTextOf(TeacherText::PictureFailed)));
   message->close();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/PictureBoxWidget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -8,7 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
+#include "platform/qt/DeviceRects.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/qt/FocusRing.h"
@@ -31,8 +33,9 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 }
 
 std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
-  // With a modifier held the key is someone else's (the buttons' keys, the window's).
-  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  // With Ctrl, Alt or Meta held the key is someone else's (the buttons' keys, the window's);
+  // Shift goes to the box with the key.
+  if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return std::nullopt;
   switch (event.key()) {
     case Qt::Key_Left: return BoxKey::Left;
     case Qt::Key_Right: return BoxKey::Right;
@@ -68,8 +71,9 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     pendingDirty_ = grown;
     update(pendingDirty_);
   });
-  if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
+  MatchKeysOpen();
   links_.push_back(std::make_unique<ObserverLink>(box, [this] {
+    MatchKeysOpen();
     const QRect now = Ringed() ? FocusRingRect() : QRect();
     update(Zoomed(paintedRing_ | now));
     paintedRing_ = now;
@@ -88,6 +92,13 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     links_.push_back(std::make_unique<ObserverLink>(
         *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
   }
+}
+
+void PictureBoxWidget::MatchKeysOpen() {
+  if (!box_.TakesKeys()) return;
+  // A click does not show the ring; a box out of view is left out of the Tab order.
+  setFocusPolicy(box_.KeysOpen() ? Qt::TabFocus : Qt::NoFocus);
+  if (!box_.KeysOpen() && hasFocus()) clearFocus();
 }
 
 QRect PictureBoxWidget::PlaceOf(const Control& child) const {
@@ -114,15 +125,7 @@ void PictureBoxWidget::MatchScale() {
   RememberPlaces();  // the captions' text is drawn at the new scale
 }
 
-QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
-  if (rect.isEmpty()) return rect;
-  if (zoom_ == 1) return rect;
-  // One pixel more all round: the painted controls' edges are smoothed across pixel edges.
-  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
-                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
-               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
-                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
-}
+QRect PictureBoxWidget::Zoomed(const QRect& rect) const { return ZoomedRect(rect, zoom_); }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 
@@ -135,8 +138,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const double scale = box_.Image().Scale();
   const PixelImage& kept = box_.Image().Image();
   // The widget may take a device pixel more than the box's place at a fractional scale.
-  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
-  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
+  const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
@@ -162,7 +165,8 @@ QRect PictureBoxWidget::FocusRingRect() const {
 
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
   const std::optional<BoxKey> key = ToBoxKey(*event);
-  if (!loop_.Ending() && key && box_.KeyDown(*key)) {
+  const int shift = event->modifiers() & Qt::ShiftModifier ? 1 : 0;
+  if (!loop_.Ending() && key && box_.KeyDown(*key, shift)) {
     event->accept();
     return;
   }
@@ -195,6 +199,7 @@ MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedBu
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  PressBegins();
   if (!loop_.Ending()) box_.MouseDown(ToBoxEvent(*event, true));
 }
 
@@ -203,7 +208,43 @@ void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) PressEnds();
   if (!loop_.Ending()) box_.MouseUp(ToBoxEvent(*event, true));
+}
+
+void PictureBoxWidget::PressBegins() {
+  if (pressed_) return;
+  pressed_ = true;
+  // Any menu or list that opens meanwhile takes the mouse: Qt grabs it for every pop-up.
+  qApp->installEventFilter(this);
+}
+
+void PictureBoxWidget::PressEnds() {
+  if (!pressed_) return;
+  pressed_ = false;
+  qApp->removeEventFilter(this);
+}
+
+void PictureBoxWidget::PressTaken() {
+  if (!pressed_) return;
+  PressEnds();
+  if (!loop_.Ending()) box_.PointerCancelled();
+}
+
+bool PictureBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+    PressTaken();
+  }
+  return false;
+}
+
+bool PictureBoxWidget::event(QEvent* event) {
+  // A dialog of the window (Ctrl+P, Ctrl+S), or another window, takes the mouse.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
+    PressTaken();
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace kansu

@@ -64,7 +64,13 @@ void WebEventLoop::Drain() {
     const WebEvent event = queue_.front();
     queue_.pop_front();
     ++taken_;
-    if (dispatch_) dispatch_(event);
+    if (const auto route = routes_.find(event.kind); route != routes_.end()) {
+      // A copy: the handler may route the kind anew while it runs.
+      const Dispatcher routed = route->second;
+      routed(event);
+    } else if (dispatch_) {
+      dispatch_(event);
+    }
   }
 }
 

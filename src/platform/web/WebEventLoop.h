@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "toolkit/EventLoop.h"
 
@@ -21,6 +22,8 @@ struct WebEvent {
     KeyDown = 7,        // a key on a picture box that takes keys: `a` the BoxKey
     FocusLost = 8,      // a picture box lost the keyboard focus
     PointerCancel = 9,  // the system took over the pointer in a drag on a picture box
+    TeacherTool = 10,   // a tool of the teacher's menu whose work is the program's: `control`
+                        // the TeacherTool (routed to the teacher's tools, not to a control)
   };
   int kind = 0;
   int control = 0;  // the control's place in the window's creation order
@@ -45,6 +48,8 @@ class WebEventLoop : public EventLoop {
   // Who runs an event's handler, and who brings the page up to date before the browser paints.
   void SetDispatcher(Dispatcher dispatcher) { dispatch_ = std::move(dispatcher); }
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+  // Events of `kind` go to `dispatcher` instead of the window's.
+  void Route(int kind, Dispatcher dispatcher) { routes_[kind] = std::move(dispatcher); }
 
   void Post(const WebEvent& event) { queue_.push_back(event); }
 
@@ -65,6 +70,7 @@ class WebEventLoop : public EventLoop {
 
   std::deque<WebEvent> queue_;
   Dispatcher dispatch_;
+  std::map<int, Dispatcher> routes_;
   std::function<void()> present_;
   int taken_ = 0;  // events taken off the queue so far
   bool ending_ = false;
