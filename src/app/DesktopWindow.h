@@ -5,7 +5,9 @@
 #include "board/Font.h"
 #include "ui/Form1.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/NoticeLabel.h"
 #include "platform/qt/QtForm.h"
+#include "platform/qt/QtSound.h"
 #include "platform/qt/TeacherMenu.h"
 
 namespace kansu {
@@ -27,11 +29,15 @@ class DesktopWindow {
   Form1& Form() { return form_; }
   QtForm& View() { return view_; }
   TeacherMenu& Teacher() { return *teacher_; }
+  QtSoundOutput& Sound() { return sound_; }
+  NoticeLabel& Notice() { return *notice_; }
 
  private:
+  QtSoundOutput sound_;  // made before the form that plays on it, and outlives it
   Form1 form_;
   QtForm view_;  // destroyed before the form it shows
   TeacherMenu* teacher_;  // owned by the window's widget
+  NoticeLabel* notice_;   // owned by the window's widget
 };
 
 }  // namespace kansu

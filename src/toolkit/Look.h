@@ -52,4 +52,11 @@ inline constexpr int kMarkBand = 2;
 inline constexpr int kMarkClear = 1;
 inline constexpr int kMarkReach = 2 * kMarkBand + kMarkClear;
 
+// A short notice on the window where nothing else shows what went wrong (no loudspeaker):
+// black on pale yellow in a thin dark frame, gone after a while or at a click.
+inline constexpr Colour kNoticeText = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kNoticeFace = Rgb(0xFF, 0xFF, 0xE1);
+inline constexpr Colour kNoticeBorder = Rgb(0x40, 0x40, 0x40);
+inline constexpr int kNoticeMilliseconds = 8000;
+
 }  // namespace kansu::look

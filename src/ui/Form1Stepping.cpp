@@ -54,6 +54,7 @@ void Form1::susumu_Click() {
   if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0);
   if (TableCheck().Ticked()) PrintColumn(0);
   AnnounceValues();
+  SoundStep();
 }
 
 void Form1::modoru_Click() {
@@ -70,11 +71,14 @@ void Form1::modoru_Click() {
   DistanceLabel().SetVisible(state_.px < kStartPx);
   if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
   if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 1);
+  if (!returningToStart_) SoundStep();
 }
 
 void Form1::Command2_Click() {
   state_.px = kStartPx - kStepPixels;
+  returningToStart_ = true;
   modoru_Click();
+  returningToStart_ = false;
   ClearTable();
   PrintColumn(0);
   DrawGraphAxes(gamen().Image(), 0);
