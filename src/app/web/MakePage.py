@@ -54,12 +54,14 @@ def main():
     shell = read(os.path.join(source, 'shell.html'))
     assert '  /*LOOK*/\n' in shell
     shell = shell.replace('  /*LOOK*/\n', read(inputs['look']))
-    loader = read(os.path.join(source, 'loader.js'))
-    # The teacher's tools (menu, keys, clipboard, worksheet) go with the program: in the site
-    # they are then in a file named by its content, which the page fetches once and hands to
-    # the worker's cache, not in index.html, which a first visit downloads twice (the page's
-    # address and the worker's copy of it).
-    program = read(inputs['program']) + '\n' + read(os.path.join(source, 'teacher-tools.js'))
+    loader = read(inputs['loader'])
+    # The page's own script, which the program calls (src/platform/web/js), and the teacher's
+    # tools (menu, keys, clipboard, worksheet) go with the program: in the site they are then
+    # in a file named by its content, which the page fetches once and hands to the worker's
+    # cache, not in index.html, which a first visit downloads twice (the page's address and the
+    # worker's copy of it). The page's script comes first: it is there before the program runs.
+    program = '\n'.join([read(path) for path in inputs['page_scripts']] +
+                         [read(inputs['program']), read(os.path.join(source, 'teacher-tools.js'))])
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')
     notice = read(os.path.join(source, 'FONT-NOTICE.txt'))
@@ -120,7 +122,7 @@ def main():
             digest.update(name.encode() + read(os.path.join(args.site, name), 'rb'))
         build = digest.hexdigest()[:12]
         write(os.path.join(args.site, 'index.html'), index.replace('/*BUILD*/', build))
-        worker = read(os.path.join(source, 'service-worker.js'))
+        worker = read(inputs['service_worker'])
         worker = worker.replace('/*BUILD*/', build)
         worker = worker.replace('/*FILES*/', ', '.join(f"'./{name}'" for name in precached))
         write(os.path.join(args.site, 'service-worker.js'), worker)

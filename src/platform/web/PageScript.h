@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The little JavaScript the page needs, called from C++. Elements are found by the id "k" and
+// The page's script (src/platform/web/js), called from C++. Elements are found by the id "k" and
 // the control's number; every listener only queues the event (see WebEventLoop).
 extern "C" {
 // Tells the page's listeners the event numbers of WebEvent::Kind.

@@ -88,6 +88,8 @@ class WebForm {
   void HideWhatIsOutside();  // from readers: the boxes beyond the window's client area
   void Dispatch(const WebEvent& event);
   int IdOf(const Control& control) const;
+  // The browser's names of the keys a picture box takes, in the order of BoxKey.
+  static emscripten::val BrowserKeyNames();
   bool IsOnWindow(const Control& control) const;  // not inside a picture box
 
   Window& window_;
