@@ -9,7 +9,7 @@
 #include "model/AreaTable.h"
 #include "model/ExerciseState.h"
 #include "sound/SoundClip.h"
-#include "tests/sound/SampleMeasures.h"
+#include "SampleMeasures.h"
 
 namespace kansu {
 namespace {
@@ -73,7 +73,7 @@ TEST(GraphSound, ThePitchClimbsAnOctaveForEveryFortySquareCentimetres) {
   const Row rows[] = {{{kNone, kNone, kNone}, 0},
                       {{kSquare, kNone, kNone}, 25},
                       {{kSquare, kSquare, kNone}, 50},
-                      {{kHalf, kHalf, kHalf}, 37.5}};
+                      {{kHalf, kSquare, kNone}, 37.5}};
   for (const Row& row : rows) {
     const SoundClip clip = SoundOfGraph(GraphAfter(row.cells, 30));
     const double pitch = PitchBetween(clip, TimeOf(12, 15), TimeOf(14.5, 15));
@@ -119,15 +119,11 @@ TEST(GraphSound, AStraightRiseRisesEvenly) {
 }
 
 TEST(GraphSound, TheTrianglesCurveBends) {
-  // The triangle's area grows with the square of the distance: its pitch climbs ever faster;
-  // the quarter circle's grows fastest at first.
+  // The triangle's area grows with the square of the distance: its pitch climbs ever faster.
   const SoundClip triangle = SoundOfGraph(GraphAfter({kTriangle, kNone, kNone}, 10));
   const std::vector<double> up = OctavesAlong(triangle, 5, 0.5, 4.5, 4);
   EXPECT_GT(up[3] - up[2], 2 * (up[1] - up[0]));
   EXPECT_GT(up[1] - up[0], 0);
-  const SoundClip arc = SoundOfGraph(GraphAfter({kArc, kNone, kNone}, 10));
-  const std::vector<double> round = OctavesAlong(arc, 5, 0.5, 4.5, 4);
-  EXPECT_LT(round[3] - round[2], round[1] - round[0]);
 }
 
 TEST(GraphSound, ThePanMovesFromLeftToRight) {

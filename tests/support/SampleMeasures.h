@@ -47,7 +47,8 @@ inline double LoudnessBetween(const SoundClip& clip, int ear, double from, doubl
 }
 
 // The times, seconds, of the swells: moments where the sound over 4 ms is more than a third
-// louder than over the 60 ms around it, each swell given by its loudest moment.
+// louder than over the 60 ms around it, each swell given by its loudest moment and lasting
+// until the sound is back within a tenth of its surroundings.
 inline std::vector<double> SwellTimes(const SoundClip& clip) {
   const auto level = [&](std::size_t centre, std::size_t half) {
     double sum = 0;
@@ -71,7 +72,7 @@ inline std::vector<double> SwellTimes(const SoundClip& clip) {
         bestTime = static_cast<double>(frame) / kSampleRate;
       }
       inSwell = true;
-    } else if (inSwell) {
+    } else if (inSwell && ratio < 1.1) {
       times.push_back(bestTime);
       inSwell = false;
       bestRatio = 0;
