@@ -17,7 +17,8 @@ void SetPageEventLoop(WebEventLoop* loop) { pageLoop = loop; }
 WebEventLoop::WebEventLoop() {
   kansu_define_events(WebEvent::Click, WebEvent::CheckClicked, WebEvent::TextEdited,
                       WebEvent::MouseDown, WebEvent::MouseMove, WebEvent::MouseUp,
-                      WebEvent::KeyDown, WebEvent::FocusLost, WebEvent::PointerCancel);
+                      WebEvent::KeyDown, WebEvent::FocusLost, WebEvent::PointerCancel,
+                      WebEvent::SoundEnded);
 }
 
 void WebEventLoop::Run() {
@@ -64,7 +65,11 @@ void WebEventLoop::Drain() {
     const WebEvent event = queue_.front();
     queue_.pop_front();
     ++taken_;
-    if (dispatch_) dispatch_(event);
+    if (const auto route = routes_.find(event.kind); route != routes_.end()) {
+      route->second(event);
+    } else if (dispatch_) {
+      dispatch_(event);
+    }
   }
 }
 

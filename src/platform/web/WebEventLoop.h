@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "toolkit/EventLoop.h"
 
@@ -21,6 +22,7 @@ struct WebEvent {
     KeyDown = 7,        // a key on a picture box that takes keys: `a` the BoxKey
     FocusLost = 8,      // a picture box lost the keyboard focus
     PointerCancel = 9,  // the system took over the pointer in a drag on a picture box
+    SoundEnded = 10,    // the page's loudspeaker played a clip to its end: `a` the clip's number
   };
   int kind = 0;
   int control = 0;  // the control's place in the window's creation order
@@ -47,6 +49,8 @@ class WebEventLoop : public EventLoop {
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
 
   void Post(const WebEvent& event) { queue_.push_back(event); }
+  // Events of `kind` go to `handler` rather than to the dispatcher: those of no control.
+  void Route(int kind, Dispatcher handler) { routes_[kind] = std::move(handler); }
 
   // Runs events as they come until the program ends.
   void Run();
@@ -65,6 +69,7 @@ class WebEventLoop : public EventLoop {
 
   std::deque<WebEvent> queue_;
   Dispatcher dispatch_;
+  std::map<int, Dispatcher> routes_;
   std::function<void()> present_;
   int taken_ = 0;  // events taken off the queue so far
   bool ending_ = false;
