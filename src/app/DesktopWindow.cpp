@@ -21,10 +21,12 @@ DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font
       teacher_(new TeacherMenu(view_.Widget(), form_.form(),
                                {view_.WidgetOf(form_.kokuban()), view_.WidgetOf(form_.Text1()),
                                 view_.WidgetOf(form_.Combo1())},
-                               [this] { return WorksheetLessonOf(form_); }, std::move(font))),
-      notice_(new NoticeLabel(view_.Widget())) {
+                               [this] { return WorksheetLessonOf(form_); }, std::move(font))) {
   form_.UseSound(sound_);
-  form_.form().OnNotify([this](const std::string& text) { notice_->Show(QString::fromStdString(text)); });
+  form_.form().OnNotify([this](const std::string& text) {
+    if (!notice_) notice_ = new NoticeLabel(view_.Widget());
+    notice_->Show(QString::fromStdString(text));
+  });
   form_.Form_Load();
   // The window itself holds the focus until the pupil presses Tab: activated by a click, it
   // would otherwise hand it to its first button, where a press of Space would go unseen, and

@@ -30,14 +30,15 @@ class DesktopWindow {
   QtForm& View() { return view_; }
   TeacherMenu& Teacher() { return *teacher_; }
   QtSoundOutput& Sound() { return sound_; }
-  NoticeLabel& Notice() { return *notice_; }
 
  private:
   QtSoundOutput sound_;  // made before the form that plays on it, and outlives it
   Form1 form_;
   QtForm view_;  // destroyed before the form it shows
   TeacherMenu* teacher_;  // owned by the window's widget
-  NoticeLabel* notice_;   // owned by the window's widget
+  // Owned by the window's widget; made at the first notice, so that until then screen readers
+  // meet no empty text in the window.
+  NoticeLabel* notice_ = nullptr;
 };
 
 }  // namespace kansu
