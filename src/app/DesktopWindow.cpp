@@ -17,11 +17,9 @@ void SetUpApplicationLook() {
 DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font)
     : form_(loop, font),
       view_(form_.form(), loop),
-      // A right-click on the board drags a piece; the text boxes have their own menu.
-      teacher_(new TeacherMenu(view_.Widget(), form_.form(),
-                               {view_.WidgetOf(form_.kokuban()), view_.WidgetOf(form_.Text1()),
-                                view_.WidgetOf(form_.Combo1())},
-                               [this] { return WorksheetLessonOf(form_); }, std::move(font))) {
+      lesson_(form_, font),
+      teacher_(new TeacherMenu(view_.Widget(), lesson_,
+                               [this](const QWidget* widget) { return PlaceOf(widget); })) {
   form_.UseSound(sound_);
   form_.form().OnNotify([this](const std::string& text) {
     if (!notice_) notice_ = new NoticeLabel(view_.Widget());
@@ -33,6 +31,17 @@ DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font
   // the first Tab would pass that button by.
   view_.Widget().setFocus(Qt::OtherFocusReason);
   view_.Widget().show();
+}
+
+MenuPlace DesktopWindow::PlaceOf(const QWidget* widget) {
+  // The innermost control that the widget shows or lies in; a label painted on a box is the
+  // box's widget.
+  for (; widget && widget != &view_.Widget(); widget = widget->parentWidget()) {
+    for (const Control* control : form_.AllControls()) {
+      if (view_.WidgetOf(*control) == widget) return lesson_.PlaceOf(control);
+    }
+  }
+  return lesson_.PlaceOf(nullptr);
 }
 
 }  // namespace kansu

@@ -52,11 +52,25 @@ inline constexpr int kMarkBand = 2;
 inline constexpr int kMarkClear = 1;
 inline constexpr int kMarkReach = 2 * kMarkBand + kMarkClear;
 
-// A short notice on the window where nothing else shows what went wrong (no loudspeaker):
-// black on pale yellow in a thin dark frame, gone after a while or at a click.
-inline constexpr Colour kNoticeText = Rgb(0x00, 0x00, 0x00);
-inline constexpr Colour kNoticeFace = Rgb(0xFF, 0xFF, 0xE1);
-inline constexpr Colour kNoticeBorder = Rgb(0x40, 0x40, 0x40);
+// The teacher's menu in the page, its dialogs and its messages (the desktop's are Qt's own):
+// black on a light grey in a dark grey frame, lifted by a soft black shadow; the entry with
+// the focus white on the focus ring's blue, its key a pale blue; a key beside an entry a dark
+// grey; a message on pale yellow in an olive frame; the printed worksheet on white paper.
+inline constexpr Colour kMenuText = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kMenuFace = Rgb(0xF4, 0xF4, 0xF4);
+inline constexpr Colour kMenuFrame = Rgb(0x60, 0x60, 0x60);
+inline constexpr Colour kMenuKey = Rgb(0x50, 0x50, 0x50);
+inline constexpr Colour kMenuFocusedText = Rgb(0xFF, 0xFF, 0xFF);
+inline constexpr Colour kMenuFocusedKey = Rgb(0xE0, 0xE0, 0xFF);
+inline constexpr Colour kMenuShadow = Rgb(0x00, 0x00, 0x00);
+inline constexpr int kMenuShadowPercent = 35;  // its opacity
+inline constexpr Colour kNoteFace = Rgb(0xFF, 0xFF, 0xE0);
+inline constexpr Colour kNoteFrame = Rgb(0x80, 0x80, 0x40);
+inline constexpr int kNoteShadowPercent = 30;
+inline constexpr Colour kPaper = Rgb(0xFF, 0xFF, 0xFF);
+
+// The window's own notice where nothing else shows what went wrong (no loudspeaker): a
+// message as the menu's are, gone after this many ms or at a click.
 inline constexpr int kNoticeMilliseconds = 8000;
 
 }  // namespace kansu::look

@@ -4,9 +4,8 @@
 
 namespace kansu {
 
-// What the two sound items of the teacher's menu say, on both platforms.
-inline constexpr const char* kGraphSoundCaption = "グラフを音で聞く";
-inline constexpr const char* kStepSoundCaption = "一歩ごとに音";
+// What the two sound items of the teacher's menu say, on both platforms (their captions are
+// the menu's, teacher/TeacherTools.cpp).
 
 // Said as the graph starts to sound: how far it goes (x in cm) and how to hear it.
 std::string SpokenGraphSoundStarts(double lastX);

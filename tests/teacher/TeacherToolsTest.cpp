@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -139,9 +140,32 @@ QPoint CentreOf(RunningForm& running, const Control& control) {
   return widget->mapTo(&running.View().Widget(), widget->rect().center());
 }
 
-TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs) {
+// The captions of the desktop's menu, in order, as the program defines them.
+QStringList DesktopCaptions() {
+  QStringList captions;
+  for (const TeacherToolInfo& info : TeacherTools()) {
+    if (ShownOnDesktop(info)) captions << QString::fromUtf8(info.caption);
+  }
+  return captions;
+}
+
+// The middle of the first label that the board paints over itself.
+QPoint LetterOnTheBoard(RunningForm& running) {
+  const PictureBox& board = running.Form().kokuban();
+  for (const Control* child : board.Children()) {
+    const QRect rect = LightweightRect(*child, board.Image().TextFont());
+    if (child->Kind() == ControlKind::Label && !rect.isEmpty()) {
+      return running.BoardPoint(rect.center().x(), rect.center().y());
+    }
+  }
+  ADD_FAILURE() << "no label on the board";
+  return {};
+}
+
+TEST(TeacherMenu, OpensByRightClickOffTheBoardAndTheTextBoxesDisabledButtonsIncluded) {
   RunningForm running;
   running.Toggle(running.Form().Check3());
+  ASSERT_FALSE(running.Form().tomeru().Enabled()) << "ストップ is disabled at rest";
   QMenu& menu = running.Teacher().Menu();
 
   struct Place {
@@ -152,8 +176,14 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs
   const Place places[] = {
       {"the title", QPoint(30, 25), true},
       {"a button", CentreOf(running, running.Form().susumu()), true},
+      {"a disabled button", CentreOf(running, running.Form().tomeru()), true},
+      {"a check box", CentreOf(running, running.Form().Check1()), true},
+      {"the check box on the board", CentreOf(running, running.Form().Check4()), true},
       {"the table box", CentreOf(running, running.Form().hyo()), true},
       {"the board", running.BoardPoint(150, 300), false},
+      {"a letter on the board", LetterOnTheBoard(running), false},
+      {"the read-out", CentreOf(running, running.Form().Text1()), false},
+      {"the speed box", CentreOf(running, running.Form().Combo1()), false},
   };
   for (const Place& place : places) {
     RightClick(running, place.at);
@@ -166,34 +196,57 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndByTheMenuKeysWhereverTheFocusIs
   running.Drag({545, 55}, {355, 225}, Qt::RightButton);
   EXPECT_EQ(running.Form().State().cells[0], PieceKind::Square);
   EXPECT_EQ(OpenPopup(), nullptr);
+}
 
-  // The keys, with the focus on the board and in the read-out.
-  struct Key {
+TEST(TeacherMenu, OpensByTheMenuKeysWhereverTheFocusIsTheTextBoxesIncluded) {
+  RunningForm running;
+  QMenu& menu = running.Teacher().Menu();
+  // The keys, and the menu event a window system makes of the Menu key apart from the key
+  // (X11 does), which a text box would otherwise take for its own edit menu.
+  enum How { Key, MenuEvent };
+  struct Row {
     const Control* focus;
+    How how;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
   };
-  const Key keys[] = {{&running.Form().kokuban(), Qt::Key_Menu, Qt::NoModifier},
-                      {&running.Form().Text1(), Qt::Key_F10, Qt::ShiftModifier},
-                      {&running.Form().susumu(), Qt::Key_Menu, Qt::NoModifier}};
-  for (const Key& key : keys) {
-    QWidget* focus = running.WidgetOf(*key.focus);
+  const Row rows[] = {{&running.Form().kokuban(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Text1(), Key, Qt::Key_F10, Qt::ShiftModifier},
+                      {&running.Form().Text1(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Text1(), MenuEvent, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Combo1(), Key, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().Combo1(), MenuEvent, Qt::Key_Menu, Qt::NoModifier},
+                      {&running.Form().susumu(), Key, Qt::Key_Menu, Qt::NoModifier}};
+  for (const Row& row : rows) {
+    QWidget* focus = running.WidgetOf(*row.focus);
     focus->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(focus, key.key, key.modifiers);
-    ASSERT_EQ(OpenPopup(), &menu);
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    if (row.how == Key) {
+      QTest::keyClick(target, row.key, row.modifiers);
+    } else {
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, target->rect().center(),
+                              target->mapToGlobal(target->rect().center()));
+      QApplication::sendEvent(target, &event);
+    }
+    ASSERT_EQ(OpenPopup(), &menu) << row.focus->Name() << " " << row.how;
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_EQ(OpenPopup(), nullptr);
   }
 
-  // Its name and its entries' names, as screen readers read them.
+  // Its name and its entries' names and keys, as screen readers read them.
   running.Teacher().OpenMenuAt(QPoint(100, 100));
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&menu);
   ASSERT_NE(reader, nullptr);
-  EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8("先生の道具"));
+  EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(TeacherMenuName()));
   QStringList names;
   for (int i = 0; i < reader->childCount(); ++i) names << reader->child(i)->text(QAccessible::Name);
-  EXPECT_EQ(names, QStringList({QString::fromUtf8("ワークシートを印刷…"), QString::fromUtf8("表をコピー"),
-                                QString::fromUtf8("画像をコピー"), QString::fromUtf8("画像を保存…")}));
+  EXPECT_EQ(names, DesktopCaptions());
+  EXPECT_EQ(names.size(), 4);
+  EXPECT_EQ(running.Teacher().Action(TeacherTool::CopyTable).shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_EQ(running.Teacher().Action(TeacherTool::PrintWorksheet).shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
   QTest::keyClick(&menu, Qt::Key_Escape);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/QtSound.h"
+#include "teacher/TeacherTools.h"
 #include "sound/GraphSound.h"
 #include "SampleMeasures.h"
 #include "RunningForm.h"
@@ -220,6 +221,32 @@ TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
   // A click on the notice puts it away.
   QTest::mouseClick(notice, Qt::LeftButton);
   EXPECT_FALSE(notice->isVisible());
+}
+
+TEST(GraphHeard, TheItemsShowTheirKeyAndTheKeyWorksWhileTyping) {
+  ClipsKept sound;
+  RunningForm running;
+  Form1& form = running.Form();
+  form.UseSound(sound);
+  QAction& hear = running.Teacher().Action(TeacherTool::HearGraph);
+  QAction& steps = running.Teacher().Action(TeacherTool::StepSounds);
+  EXPECT_EQ(hear.text().toStdString(), "グラフを音で聞く");
+  EXPECT_EQ(hear.shortcut().toString(QKeySequence::PortableText), "Alt+K");
+  EXPECT_TRUE(hear.toolTip().endsWith("（Alt+K）")) << hear.toolTip().toStdString();
+  EXPECT_EQ(steps.text().toStdString(), "一歩ごとに音");
+  EXPECT_TRUE(steps.isCheckable());
+  EXPECT_FALSE(steps.isChecked()) << "off at the start";
+
+  running.Compose({K::Square, K::None, K::None});
+  Steps(running, form.susumu(), 2);
+  // In the middle of typing a distance, the key still hears the graph and types nothing.
+  running.WidgetOf(form.ReadOut())->setFocus();
+  const std::string typed = form.ReadOut().Text();
+  test::ChooseGraphSound(running);
+  EXPECT_EQ(sound.clips.size(), 1u);
+  EXPECT_EQ(form.ReadOut().Text(), typed);
+  test::ChooseStepSound(running);
+  EXPECT_TRUE(steps.isChecked());
 }
 
 TEST(StepSound, EachStepOutAndBackSoundsItsYOnlyWhenAskedFor) {

@@ -27,7 +27,20 @@ const PROPERTIES = [
   ['--button-border-width', 'kButtonBorderWidth'],
   ['--button-pressed-border-width', 'kButtonPressedBorderWidth'],
   ['--button-disabled-text', 'kButtonDisabledText'],
+  ['--menu-text', 'kMenuText'], ['--menu-face', 'kMenuFace'], ['--menu-frame', 'kMenuFrame'],
+  ['--menu-key', 'kMenuKey'], ['--menu-focused-text', 'kMenuFocusedText'],
+  ['--menu-focused-key', 'kMenuFocusedKey'], ['--note-face', 'kNoteFace'],
+  ['--note-frame', 'kNoteFrame'], ['--paper', 'kPaper'],
+  ['--menu-shadow', 'kMenuShadow', 'kMenuShadowPercent'],
+  ['--note-shadow', 'kMenuShadow', 'kNoteShadowPercent'],
 ];
+
+// A colour seen through: the colour's constant and its opacity's, in percent.
+function lookValueSeenThrough(colour, percent) {
+  const [r, g, b] = lookValue(colour).slice(1).match(/../g).map((hex) => parseInt(hex, 16));
+  const opacity = Number(lookValue(percent).replace('px', '')) / 100;
+  return `rgba(${r}, ${g}, ${b}, ${opacity.toFixed(2)})`;
+}
 
 test('the page\'s style sheet holds the look table\'s values', () => {
   for (const page of [process.env.KANSU_PAGE, join(process.env.KANSU_SITE, 'index.html')]) {
@@ -37,8 +50,9 @@ test('the page\'s style sheet holds the look table\'s values', () => {
     const written = Object.fromEntries([...root[1].matchAll(/(--[a-z-]+): ([^;]+);/g)]
       .map(([, name, value]) => [name, value.trim()]));
     assert.deepEqual(Object.keys(written).sort(), PROPERTIES.map(([name]) => name).sort(), page);
-    for (const [property, constant] of PROPERTIES) {
-      assert.equal(written[property], lookValue(constant), `${property} (${constant}) in ${page}`);
+    for (const [property, constant, percent] of PROPERTIES) {
+      const value = percent ? lookValueSeenThrough(constant, percent) : lookValue(constant);
+      assert.equal(written[property], value, `${property} (${constant}) in ${page}`);
     }
   }
 });
@@ -56,7 +70,23 @@ test('the shell draws the buttons and the rings with the look\'s properties alon
   }
   // No colour of the look written again in the window's rules.
   const formRules = [...style.matchAll(/(#form[^{}]*)\{([^}]*)\}/g)].map(([, , body]) => body).join(' ');
-  for (const [, constant] of PROPERTIES.filter(([name]) => !name.endsWith('width') && !name.endsWith('gap'))) {
+  for (const [, constant] of PROPERTIES.filter(([name, , percent]) =>
+    !name.endsWith('width') && !name.endsWith('gap') && !percent)) {
     assert.ok(!formRules.toLowerCase().includes(lookValue(constant)), `${constant} written again in the shell`);
+  }
+});
+
+test('the teacher\'s menu, dialogs and messages write no colour of their own', () => {
+  let all = '';
+  for (const file of ['teacher-tools.js', 'teacher-menu.js']) {
+    const script = readFileSync(new URL(`platform/web/js/${file}`, source), 'utf8')
+      .replace(/\/\/.*$/gm, '').replace(/\/\*[^]*?\*\//g, '');
+    const colours = script.match(
+      /#[0-9a-f]{3,8}\b|\b(rgba?|hsla?)\(|(?<![-\w])(black|white|gr[ae]y|red|blue|yellow|green)(?![-\w])/gi);
+    assert.equal(colours, null, file);
+    all += script;
+  }
+  for (const property of ['--menu-face', '--menu-text', '--menu-shadow', '--note-face', '--paper']) {
+    assert.ok(all.includes(`var(${property})`), `the teacher's scripts draw with ${property}`);
   }
 });

@@ -16,6 +16,17 @@ import { startServer } from './server.mjs';
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 
+const AXE = require.resolve('axe-core/axe.min.js');
+
+// What axe-core finds, each as its rule and the elements it names (as the page's audit runs it).
+async function violations(page) {
+  if (!await page.evaluate(() => typeof axe === 'object')) await page.addScriptTag({ path: AXE });
+  const result = await page.evaluate(() => axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+  }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
 const SQUARE = [545, 55];
 const CELL = [[355, 225], [445, 225], [535, 225]];
 
@@ -85,7 +96,9 @@ describe('the teacher\'s menu', () => {
     const places = [
       ['the title', await p.centre('[data-name="Label6"]'), true],
       ['the button 出す', await p.centre('[data-name="susumu"]'), true],
+      ['the button ストップ, disabled at rest', await p.centre('[data-name="tomeru"]'), true],
       ['the box 方眼', await p.centre('[data-name="Check1"]'), true],
+      ['the box on the board', await p.centre('[data-name="Check4"]'), true],
       ['the table', await p.centre('[data-name="hyo"]'), true],
       ['the graph', await p.centre('[data-name="gamen"]'), true],
       ['the read-out', await p.centre('[data-name="Text1"]'), false],
@@ -107,7 +120,7 @@ describe('the teacher\'s menu', () => {
     // The browser's own menu gives way only where ours opens (the board refuses it for the
     // right button's drag, as before).
     assert.deepEqual(await p.page.evaluate(() => window.refused),
-                     [true, true, true, true, true, false, false, true]);
+                     [true, true, true, true, true, true, true, false, false, true]);
     assert.equal(await p.page.$eval('#teacher-menu', (m) => getComputedStyle(m).fontFamily),
                  await p.page.$eval('#form', (f) => getComputedStyle(f).fontFamily));
     // A right-button drag on the board still drags a piece.
@@ -137,11 +150,16 @@ describe('the teacher\'s menu', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const menu = nodes.find((node) => node.role?.value === 'menu');
-    assert.equal(menu?.name?.value, '先生の道具');
     const entries = nodes.filter((node) => node.role?.value === 'menuitem' && !node.ignored)
       .map((node) => node.name.value);
-    assert.deepEqual(entries, ['ワークシートを印刷…', '表をコピー', '画像をコピー', '画像を保存…',
-                               'リンクをコピー']);
+    // The program's own captions, every tool of its menu, in its order.
+    const model = await p.page.evaluate(() => {
+      Module._kansu_teacher_menu();
+      return kansuPage.answer;
+    });
+    assert.equal(menu?.name?.value, model.name);
+    assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
+    assert.equal(entries.length, 5);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
@@ -167,6 +185,23 @@ describe('the teacher\'s menu', () => {
     await p.said(/リンクをコピーしました/);
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
                  `${server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
+    await p.context.close();
+  });
+
+  test('axe finds nothing with the menu open or one of its dialogs up', async () => {
+    const p = await open();
+    await p.page.focus('[data-name="susumu"]');
+    await p.page.keyboard.press('Shift+F10');
+    assert.equal(await p.menuShown(), true);
+    assert.deepEqual(await violations(p.page), [], 'the menu open');
+    await p.page.keyboard.press('Escape');
+    await p.page.keyboard.press('Control+S');
+    await p.page.waitForSelector('dialog[open]');
+    assert.deepEqual(await violations(p.page), [], 'the picture\'s dialog up');
+    await p.page.keyboard.press('Escape');
+    await p.page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.equal(await p.page.$eval('#teacher-tools', (host) => host.hidden), true);
+    assert.deepEqual(p.errors, []);
     await p.context.close();
   });
 
@@ -273,7 +308,7 @@ describe('what the tools give', () => {
     await p.context.close();
   });
 
-  test('the browser\'s print prints the worksheet alone: 解答 with every y, 生徒用 with none', async () => {
+  test('the browser\'s print prints the worksheet alone: 生徒用 with no y until 解答 is chosen', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'kansu-worksheet-'));
     try {
       const cells = [4, 2, 3];
@@ -287,32 +322,40 @@ describe('what the tools give', () => {
       // the point.
       const written = exactAreas(cells).map((y) => String(y).replace(/^0\./, '.'));
       const yRow = (text) => text.split('\n').find((line) => line.trim().startsWith('y'));
+      const kinds = await p.page.evaluate(() => {
+        Module._kansu_teacher_menu();
+        return kansuPage.answer.worksheetKinds;
+      });
+      assert.equal(kinds.length, 2);
 
-      const answers = await printed();
-      assert.match(answers, /関数の利用/);
-      assert.match(answers, /解答/);
-      assert.deepEqual(yRow(answers).trim().split(/\s+/).slice(1), written);
+      // A pupil who presses the browser's print before the teacher chose gets the empty copy.
+      const pupils = await printed();
+      assert.match(pupils, /関数の利用/);
+      assert.ok(pupils.includes(kinds[0]), kinds[0]);
+      assert.equal(pupils.includes(kinds[1]), false, kinds[1]);
+      assert.deepEqual(yRow(pupils).trim().split(/\s+/).slice(1), []);
       // Nothing of the window: no button, no check box's caption.
       for (const caption of ['出す', '初期画面', '方眼', 'ストップ']) {
-        assert.equal(answers.includes(caption), false, caption);
+        assert.equal(pupils.includes(caption), false, caption);
       }
 
-      // 生徒用, chosen in the menu entry's dialog, is what the print gives from then on.
+      // The menu entry's dialog offers the same first; 解答, chosen there, is what the print
+      // gives from then on.
       await p.page.mouse.click(...Object.values(await p.centre('[data-name="Label6"]')), { button: 'right' });
       await p.page.keyboard.press('Enter');
       await p.page.waitForSelector('dialog[open]');
       assert.deepEqual(await p.page.$$eval('dialog[open] label', (labels) => labels.map((l) => l.textContent.trim())),
-                       ['生徒用', '解答']);
+                       kinds);
+      assert.equal(await p.page.$eval('dialog[open] input:checked', (i) => i.value), '0');
       // The browser's print dialog is the test's page.pdf(), after the page has asked for it.
       await p.page.evaluate(() => { window.print = () => { window.printAsked = true; }; });
-      await p.page.check('dialog[open] input[value="0"]');
+      await p.page.check('dialog[open] input[value="1"]');
       await p.page.click('dialog[open] button[value="ok"]');
       await p.page.waitForFunction(() => window.printAsked);
       await p.page.waitForFunction(() => !document.querySelector('dialog'));
-      const pupils = await printed();
-      assert.match(pupils, /関数の利用/);
-      assert.match(pupils, /生徒用/);
-      assert.deepEqual(yRow(pupils).trim().split(/\s+/).slice(1), []);
+      const answers = await printed();
+      assert.ok(answers.includes(kinds[1]), kinds[1]);
+      assert.deepEqual(yRow(answers).trim().split(/\s+/).slice(1), written);
       assert.deepEqual(p.errors, []);
       await p.context.close();
     } finally {

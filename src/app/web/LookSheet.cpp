@@ -19,6 +19,14 @@ std::string Hex(Colour colour) {
   return text;
 }
 
+// A colour seen through, `percent` opaque.
+std::string Rgba(Colour colour, int percent) {
+  char text[40];
+  std::snprintf(text, sizeof text, "rgba(%d, %d, %d, %d.%02d)", kansu::RedOf(colour),
+                kansu::GreenOf(colour), kansu::BlueOf(colour), percent / 100, percent % 100);
+  return text;
+}
+
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
 std::string Sheet() {
@@ -33,6 +41,17 @@ std::string Sheet() {
       {"--button-border-width", Px(look::kButtonBorderWidth)},
       {"--button-pressed-border-width", Px(look::kButtonPressedBorderWidth)},
       {"--button-disabled-text", Hex(look::kButtonDisabledText)},
+      {"--menu-text", Hex(look::kMenuText)},
+      {"--menu-face", Hex(look::kMenuFace)},
+      {"--menu-frame", Hex(look::kMenuFrame)},
+      {"--menu-key", Hex(look::kMenuKey)},
+      {"--menu-focused-text", Hex(look::kMenuFocusedText)},
+      {"--menu-focused-key", Hex(look::kMenuFocusedKey)},
+      {"--menu-shadow", Rgba(look::kMenuShadow, look::kMenuShadowPercent)},
+      {"--note-face", Hex(look::kNoteFace)},
+      {"--note-frame", Hex(look::kNoteFrame)},
+      {"--note-shadow", Rgba(look::kMenuShadow, look::kNoteShadowPercent)},
+      {"--paper", Hex(look::kPaper)},
   };
   std::string sheet = "  /* The toolkit's look (src/toolkit/Look.h), written when the page is built. */\n";
   sheet += "  :root {\n";

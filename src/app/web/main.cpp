@@ -4,13 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/JapaneseFont.h"
-#include "teacher/WholeCentimetres.h"
+#include "teacher/TeacherMenuRule.h"
 #include "ui/FigureLinkOnForm.h"
 #include "ui/Form1.h"
 #include "ui/TeacherLesson.h"
-#include "toolkit/LessonPicture.h"
+#include "platform/web/WebLook.h"
 #include "platform/web/PageScript.h"
 #include "platform/web/WebEventLoop.h"
 #include "platform/web/WebForm.h"
@@ -54,19 +55,16 @@ int main() {
     kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
     kansu_yield();
     page.FollowDeviceScale(kansu_yield);
-    kansu::WebTeacherTools tools({
-        .link = [&form] { return kansu::FigureLinkText(kansu::FigureLinkOf(form)); },
-        .table =
-            [&form] {
-              return kansu::MakeSpreadsheetTable(
-                  kansu::AreasAtWholeCentimetres(form.State().cells, form.State().arcArea));
-            },
-        .picture = [&form](int scale) { return kansu::DrawLessonPicture(form.form(), scale); },
-        .worksheet =
-            [&form, font](kansu::WorksheetKind kind) {
-              return kansu::MakeWorksheet(kansu::WorksheetLessonOf(form), kind, font);
-            },
-    });
+    kansu::TeacherLesson lesson(form, font);
+    // Where a pointer's press is the control's own, by the menu's rule, by the names the
+    // page's elements bear.
+    std::vector<std::string> pointerKeeps;
+    for (const kansu::Control* control : form.AllControls()) {
+      if (!kansu::TeacherMenuOpens(lesson.PlaceOf(control), kansu::MenuTrigger::Pointer)) {
+        pointerKeeps.push_back(kansu::PageName(*control));
+      }
+    }
+    kansu::WebTeacherTools tools(lesson, loop, std::move(pointerKeeps));
     kansu_yield();
     form.Form_Load();
     // A prepared figure in the address opens as if the pupil had composed it; one that cannot

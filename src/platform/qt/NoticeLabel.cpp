@@ -16,8 +16,8 @@ NoticeLabel::NoticeLabel(QWidget& window) : QLabel(&window) {
   setWordWrap(true);
   setMargin(6);
   setStyleSheet(QString("QLabel { color: %1; background: %2; border: 1px solid %3; }")
-                    .arg(ToQColor(look::kNoticeText).name(), ToQColor(look::kNoticeFace).name(),
-                         ToQColor(look::kNoticeBorder).name()));
+                    .arg(ToQColor(look::kMenuText).name(), ToQColor(look::kNoteFace).name(),
+                         ToQColor(look::kNoteFrame).name()));
   hide();
   hide_.setSingleShot(true);
   hide_.setInterval(look::kNoticeMilliseconds);

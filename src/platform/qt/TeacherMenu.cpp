@@ -1,7 +1,6 @@
 #include "platform/qt/TeacherMenu.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -9,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -23,9 +23,6 @@
 #include <QVBoxLayout>
 
 #include "teacher/Png.h"
-#include "teacher/SpreadsheetTable.h"
-#include "teacher/WholeCentimetres.h"
-#include "toolkit/LessonPicture.h"
 #include "platform/qt/PagePainter.h"
 
 namespace kansu {
@@ -33,21 +30,8 @@ namespace kansu {
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QKeySequence KeyOf(TeacherTool tool) {
-  switch (tool) {
-    case TeacherTool::PrintWorksheet: return QKeySequence(Qt::CTRL | Qt::Key_P);
-    case TeacherTool::CopyTable: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    case TeacherTool::SavePicture: return QKeySequence(Qt::CTRL | Qt::Key_S);
-    default: return QKeySequence();
-  }
-}
-
-// The file dialog's two kinds of picture: its filter chooses the scale.
-QString FilterOf(int scale) {
-  return scale == kLargePictureScale ? Text("PNG 画像・4 倍の大きさ (*.png)")
-                                     : Text("PNG 画像・2 倍の大きさ (*.png)");
-}
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(TeacherText text) { return Text(TeacherTextOf(text)); }
 
 QString ProposedFolder() {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -59,95 +43,128 @@ void SetUpA4(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
   // The page's items are placed from the paper's corner.
   printer.setFullPage(true);
-  printer.setDocName(Text("関数の利用"));
+  printer.setDocName(Text(TeacherText::DocumentName));
+}
+
+// Qt's own file dialog reads a name typed with double quotes as a list of quoted names and
+// returns one of them, another file than the one typed: such a name is refused, not saved.
+bool TypedWithQuote(const QFileDialog& dialog) {
+  const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+  return field && field->text().contains(QLatin1Char('"'));
+}
+
+QFileDialog* MakeSaveDialog(QWidget& parent, const char* name, TeacherText title) {
+  auto* dialog = new QFileDialog(&parent, Text(title));
+  dialog->setObjectName(name);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  return dialog;
 }
 
 }  // namespace
 
-TeacherMenu::TeacherMenu(QWidget& form, const Window& window,
-                         std::vector<const QWidget*> ownPresses,
-                         std::function<WorksheetLesson()> lesson,
-                         std::shared_ptr<const Font> font)
+TeacherMenu::TeacherMenu(QWidget& form, LessonExports& lesson,
+                         std::function<MenuPlace(const QWidget*)> placeAt)
     : QObject(&form),
       form_(form),
-      window_(window),
-      ownPresses_(std::move(ownPresses)),
-      lesson_(std::move(lesson)),
-      font_(std::move(font)),
+      lesson_(lesson),
+      placeAt_(std::move(placeAt)),
       menu_(new QMenu(&form)) {
   menu_->setObjectName("teacherMenu");
-  menu_->setAccessibleName(Text(kTeacherMenuName));
-  for (const TeacherTool tool : kDesktopTools) {
-    auto* action = new QAction(Text(TeacherToolCaption(tool)), &form);
-    action->setShortcut(KeyOf(tool));
+  menu_->setAccessibleName(Text(TeacherMenuName()));
+  menu_->setToolTipsVisible(true);
+  TeacherToolbox& tools = lesson_.Tools();
+  tools.OnAction(TeacherTool::PrintWorksheet, [this] { OpenPrintDialog(); });
+  tools.OnAction(TeacherTool::CopyTable, [this] { CopyTable(); });
+  tools.OnAction(TeacherTool::CopyPicture, [this] { CopyPicture(); });
+  tools.OnAction(TeacherTool::SavePicture, [this] { OpenSaveDialog(); });
+  for (const TeacherToolInfo& info : TeacherTools()) {
+    if (!ShownOnDesktop(info)) continue;
+    const TeacherTool tool = info.tool;
+    auto* action = new QAction(Text(info.caption), &form);
+    action->setShortcut(QKeySequence::fromString(Text(KeyText(info.key)),
+                                                 QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, tool] { Use(tool); });
+    action->setToolTip(Text(ToolTipOf(info)));
+    action->setCheckable(info.kind == ToolKind::Check);
+    connect(action, &QAction::triggered, this, [this, tool] {
+      lesson_.Tools().Use(tool);
+      ShowChecked();
+    });
     // On the window as well as in the menu, so that the keys work with the menu closed.
     form.addAction(action);
     menu_->addAction(action);
     actions_[tool] = action;
   }
-  form.installEventFilter(this);
+  ShowChecked();
+  tools.OnCheckedChanged([this](TeacherTool) { ShowChecked(); });
+  connect(menu_, &QMenu::aboutToShow, this, [this] { ShowChecked(); });
   qApp->installEventFilter(this);
 }
 
-TeacherMenu::~TeacherMenu() { qApp->removeEventFilter(this); }
+TeacherMenu::~TeacherMenu() {
+  qApp->removeEventFilter(this);
+  delete printDialog_;
+  delete pdfDialog_;
+  delete pictureDialog_;
+}
+
+void TeacherMenu::ShowChecked() {
+  for (const auto& [tool, action] : actions_) {
+    if (action->isCheckable()) action->setChecked(lesson_.Tools().Checked(tool));
+  }
+}
 
 void TeacherMenu::OpenMenuAt(const QPoint& global) {
   menu_->popup(global);
-  menu_->setActiveAction(actions_.at(kDesktopTools.front()));
+  menu_->setActiveAction(menu_->actions().value(0));
 }
 
-bool TeacherMenu::TakesItsOwnPress(const QWidget* widget) const {
-  for (; widget && widget != &form_; widget = widget->parentWidget()) {
-    for (const QWidget* own : ownPresses_) {
-      if (widget == own) return true;
-    }
+bool TeacherMenu::OpensAtPointer(const QPoint& global) const {
+  // The widget under the pointer, enabled or not: a disabled button is still a button.
+  const QWidget* under = form_.childAt(form_.mapFromGlobal(global));
+  return TeacherMenuOpens(placeAt_(under ? under : &form_), MenuTrigger::Pointer);
+}
+
+void TeacherMenu::OpenAtFocus() {
+  // Wherever the focus is: the menu opens over the focused control.
+  const QWidget* focus = QApplication::focusWidget();
+  const QWidget* at = focus && focus->window() == &form_ ? focus : &form_;
+  if (TeacherMenuOpens(placeAt_(at), MenuTrigger::Keyboard)) {
+    OpenMenuAt(at->mapToGlobal(at->rect().center()));
   }
-  return false;
 }
 
 bool TeacherMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu && watched == &form_) {
-    // A right-click that no control took: it reaches the window from the control under it.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != &form_) return false;
+  if (event->type() == QEvent::ContextMenu) {
+    // A right-click, or the Menu key as the window system reports it apart from the key. Taken
+    // here, before the control under it: a disabled button would drop it, and a text box
+    // would open its own edit menu for the Menu key.
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-    if (menuEvent->reason() == QContextMenuEvent::Mouse &&
-        TakesItsOwnPress(form_.childAt(menuEvent->pos()))) {
-      return false;
+    if (menuEvent->reason() != QContextMenuEvent::Mouse) {
+      OpenAtFocus();
+      return true;
     }
+    if (!OpensAtPointer(menuEvent->globalPos())) return false;
     OpenMenuAt(menuEvent->globalPos());
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-                         (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (menuKey && widget && widget->window() == &form_) {
-      // Wherever the focus is: the menu opens over the focused control.
-      const QWidget* focus = QApplication::focusWidget();
-      const QWidget* at = focus && focus->window() == &form_ ? focus : &form_;
-      OpenMenuAt(at->mapToGlobal(at->rect().center()));
+    if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+      OpenAtFocus();
       return true;
     }
   }
   return false;
 }
 
-void TeacherMenu::Use(TeacherTool tool) {
-  switch (tool) {
-    case TeacherTool::PrintWorksheet: OpenPrintDialog(); break;
-    case TeacherTool::CopyTable: CopyTable(); break;
-    case TeacherTool::CopyPicture: CopyPicture(); break;
-    case TeacherTool::SavePicture: OpenSaveDialog(); break;
-    case TeacherTool::CopyLink: break;  // the page's own
-  }
-}
-
 bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
   SetUpA4(printer);
-  const Page page = MakeWorksheet(lesson_(), kind, font_);
+  const Page page = lesson_.Worksheet(kind);
   QPainter painter;
   // A printer that cannot start (a file where nothing can be written) paints nothing.
   if (!painter.begin(&printer)) return false;
@@ -156,6 +173,11 @@ bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
 }
 
 bool TeacherMenu::SaveWorksheetPdf(const QString& file, WorksheetKind kind) {
+  // Checked first: Qt's printer, given a file it cannot open, complains on standard error.
+  const QFileInfo info(file);
+  if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable())) {
+    return false;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
@@ -165,72 +187,85 @@ bool TeacherMenu::SaveWorksheetPdf(const QString& file, WorksheetKind kind) {
 void TeacherMenu::OpenPrintDialog() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   SetUpA4(*printer_);
-  auto* dialog = new QPrintDialog(printer_.get(), &form_);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(Text("ワークシートを印刷"));
-
-  // Which worksheet, and a PDF file instead of a printer.
-  auto* options = new QWidget;
-  options->setObjectName("worksheetOptions");
-  options->setWindowTitle(Text("ワークシート"));
-  auto* layout = new QVBoxLayout(options);
-  auto* pupils = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Pupils)), options);
-  auto* answers = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Answers)), options);
-  pupils->setObjectName("pupils");
-  answers->setObjectName("answers");
-  pupils->setChecked(true);
-  auto* pdf = new QPushButton(Text("PDF に保存…"), options);
-  pdf->setObjectName("savePdf");
-  layout->addWidget(pupils);
-  layout->addWidget(answers);
-  layout->addSpacing(12);
-  layout->addWidget(pdf);
-  layout->addStretch();
-  dialog->setOptionTabs({options});
-
-  const auto kind = [answers] {
-    return answers->isChecked() ? WorksheetKind::Answers : WorksheetKind::Pupils;
-  };
-  connect(dialog, &QDialog::accepted, this, [this, kind] {
-    if (!PrintWorksheet(*printer_, kind())) Failed(Text("ワークシートを印刷できませんでした。"));
-  });
-  connect(pdf, &QPushButton::clicked, this, [this, dialog, kind] {
-    const WorksheetKind chosen = kind();
-    dialog->reject();
-    OpenPdfDialog(chosen);
-  });
-  dialog->open();
-  // Qt's dialog shows its option tabs only once "Options >>" is pressed; the worksheet's
-  // choice is the point of this dialog, so it opens expanded (where the slot is missing, the
-  // button still shows it).
-  QMetaObject::invokeMethod(dialog, "_q_collapseOrExpandDialog");
-  for (QWidget* up = options->parentWidget(); up; up = up->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-      tabs->setCurrentWidget(options);
-      break;
+  if (!printDialog_) {
+    printDialog_ = new QPrintDialog(printer_.get(), &form_);
+    QPrintDialog* dialog = printDialog_;
+    dialog->setWindowTitle(Text(TeacherText::PrintTitle));
+    // Which worksheet, and a PDF file instead of a printer.
+    auto* options = new QWidget;
+    options->setObjectName("worksheetOptions");
+    options->setWindowTitle(Text(TeacherText::WorksheetTab));
+    auto* layout = new QVBoxLayout(options);
+    auto* pupils = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Pupils)), options);
+    answersChoice_ = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Answers)), options);
+    pupils->setObjectName("pupils");
+    answersChoice_->setObjectName("answers");
+    auto* pdf = new QPushButton(Text(TeacherText::SavePdfButton), options);
+    pdf->setObjectName("savePdf");
+    layout->addWidget(pupils);
+    layout->addWidget(answersChoice_);
+    layout->addSpacing(12);
+    layout->addWidget(pdf);
+    layout->addStretch();
+    dialog->setOptionTabs({options});
+    const auto chosen = [this] {
+      worksheet_ = answersChoice_ && answersChoice_->isChecked() ? WorksheetKind::Answers
+                                                                 : WorksheetKind::Pupils;
+      return worksheet_;
+    };
+    connect(dialog, &QDialog::accepted, this, [this, chosen] {
+      if (!PrintWorksheet(*printer_, chosen())) Failed(Text(TeacherText::PrintFailed));
+    });
+    connect(pdf, &QPushButton::clicked, this, [this, chosen] {
+      const WorksheetKind kind = chosen();
+      printDialog_->reject();
+      OpenPdfDialog(kind);
+    });
+    dialog->open();
+    // Qt's dialog shows its option tabs only once "Options >>" is pressed; the worksheet's
+    // choice is the point of this dialog, so it opens expanded (where the slot is missing,
+    // the button still shows it).
+    QMetaObject::invokeMethod(dialog, "_q_collapseOrExpandDialog");
+    for (QWidget* up = options->parentWidget(); up; up = up->parentWidget()) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+        tabs->setCurrentWidget(options);
+        break;
+      }
     }
+  } else {
+    printDialog_->open();
   }
+  auto* pupils = printDialog_->findChild<QRadioButton*>("pupils");
+  (worksheet_ == WorksheetKind::Answers ? answersChoice_.data() : pupils)->setChecked(true);
 }
 
 void TeacherMenu::OpenPdfDialog(WorksheetKind kind) {
-  const QString name = QString("%1/%2-%3.pdf")
-                           .arg(QDir::homePath(), Text("関数の利用"),
-                                Text(WorksheetKindName(kind)));
-  auto* dialog = new QFileDialog(&form_, Text("PDF に保存"), name, Text("PDF (*.pdf)"));
-  dialog->setObjectName("pdfDialog");
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setDefaultSuffix("pdf");
-  connect(dialog, &QFileDialog::fileSelected, this, [this, kind](const QString& file) {
-    if (!SaveWorksheetPdf(file, kind)) Failed(Text("PDF を保存できませんでした。"));
-  });
-  dialog->open();
+  pdfKind_ = kind;
+  if (!pdfDialog_) {
+    pdfDialog_ = MakeSaveDialog(form_, "pdfDialog", TeacherText::SavePdfTitle);
+    pdfDialog_->setNameFilter(Text("PDF (*.pdf)"));
+    pdfDialog_->setDefaultSuffix("pdf");
+    connect(pdfDialog_, &QFileDialog::fileSelected, this, &TeacherMenu::SavePdfChosen);
+    pdfDialog_->setDirectory(QDir::homePath());
+  }
+  pdfDialog_->selectFile(Text(WorksheetFileName(WorksheetKindName(kind))));
+  pdfDialog_->open();
+}
+
+void TeacherMenu::SavePdfChosen(const QString& file) {
+  if (TypedWithQuote(*pdfDialog_)) {
+    Failed(Text(TeacherText::FileNameHasQuote));
+    return;
+  }
+  if (!QFileInfo(QFileInfo(file).absolutePath()).isWritable()) {
+    Failed(Text(TeacherText::PdfFolderNotWritable));
+    return;
+  }
+  if (!SaveWorksheetPdf(file, pdfKind_)) Failed(Text(TeacherText::PdfFailed));
 }
 
 void TeacherMenu::CopyTable() {
-  const WorksheetLesson lesson = lesson_();
-  const SpreadsheetTable table =
-      MakeSpreadsheetTable(AreasAtWholeCentimetres(lesson.cells, lesson.arcArea));
+  const SpreadsheetTable table = lesson_.Table();
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(table.text));
   data->setHtml(QString::fromStdString(table.html));
@@ -238,7 +273,7 @@ void TeacherMenu::CopyTable() {
 }
 
 void TeacherMenu::CopyPicture() {
-  const PixelImage picture = DrawLessonPicture(window_, kPictureScale);
+  const PixelImage picture = lesson_.Picture(kPictureScale);
   const std::vector<std::uint8_t> png = EncodePng(picture);
   auto* data = new QMimeData;
   // The program's own PNG for those that read it, and the image for the rest.
@@ -249,7 +284,7 @@ void TeacherMenu::CopyPicture() {
 }
 
 bool TeacherMenu::SavePicture(const QString& file, int scale) {
-  const std::vector<std::uint8_t> png = EncodePng(DrawLessonPicture(window_, scale));
+  const std::vector<std::uint8_t> png = EncodePng(lesson_.Picture(scale));
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return false;
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size()));
@@ -258,27 +293,37 @@ bool TeacherMenu::SavePicture(const QString& file, int scale) {
 
 void TeacherMenu::OpenSaveDialog() {
   const QDateTime now = QDateTime::currentDateTime();
-  const QString name = QString::fromStdString(
-      PictureFileName(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                      now.time().minute(), now.time().second()));
-  auto* dialog = new QFileDialog(&form_, Text("画像を保存"), ProposedFolder() + "/" + name);
-  dialog->setObjectName("pictureDialog");
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setNameFilters({FilterOf(kPictureScale), FilterOf(kLargePictureScale)});
-  dialog->setDefaultSuffix("png");
-  connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& file) {
-    const int scale = dialog->selectedNameFilter() == FilterOf(kLargePictureScale)
-                          ? kLargePictureScale
-                          : kPictureScale;
-    if (!SavePicture(file, scale)) Failed(Text("画像を保存できませんでした。"));
-  });
-  dialog->open();
+  const QString name = Text(PictureFileName(now.date().year(), now.date().month(),
+                                            now.date().day(), now.time().hour(),
+                                            now.time().minute(), now.time().second()));
+  if (!pictureDialog_) {
+    pictureDialog_ = MakeSaveDialog(form_, "pictureDialog", TeacherText::SavePictureTitle);
+    QStringList filters;
+    for (const int scale : kPictureScales) filters << Text(PictureScaleFilter(scale));
+    pictureDialog_->setNameFilters(filters);
+    pictureDialog_->setDefaultSuffix("png");
+    pictureDialog_->setDirectory(ProposedFolder());
+    connect(pictureDialog_, &QFileDialog::fileSelected, this, [this](const QString& file) {
+      if (TypedWithQuote(*pictureDialog_)) {
+        Failed(Text(TeacherText::FileNameHasQuote));
+        return;
+      }
+      const int scale =
+          pictureDialog_->selectedNameFilter() == Text(PictureScaleFilter(kLargePictureScale))
+              ? kLargePictureScale
+              : kPictureScale;
+      if (!SavePicture(file, scale)) Failed(Text(TeacherText::PictureFailed));
+    });
+  }
+  pictureDialog_->selectNameFilter(Text(PictureScaleFilter(kPictureScale)));
+  pictureDialog_->selectFile(name);
+  pictureDialog_->open();
 }
 
 void TeacherMenu::Failed(const QString& what) {
-  auto* box = new QMessageBox(QMessageBox::Warning, Text("関数の利用"), what, QMessageBox::Ok,
-                              &form_);
+  // A box with no dialog of its own beneath it: deleting it when it closes is safe.
+  auto* box = new QMessageBox(QMessageBox::Warning, Text(TeacherText::DocumentName), what,
+                              QMessageBox::Ok, &form_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

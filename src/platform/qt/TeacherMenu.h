@@ -8,30 +8,34 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <vector>
 
-#include "board/Font.h"
+#include "teacher/LessonExports.h"
+#include "teacher/TeacherMenuRule.h"
 #include "teacher/TeacherTools.h"
 #include "teacher/Worksheet.h"
-#include "toolkit/Window.h"
 
+class QFileDialog;
+class QPrintDialog;
 class QPrinter;
+class QRadioButton;
 class QWidget;
 
 namespace kansu {
 
-// The teacher's tools on the desktop, without a control of their own in the window: a menu
-// opened by a right-click anywhere on the window but the places that take the press
-// themselves (the board, where any button drags a piece, and the two text boxes, which have
-// their own menu), and by the Menu key or Shift+F10 wherever the focus is; and their keys,
-// Ctrl+P, Ctrl+Shift+C and Ctrl+S. Each tool works from what the window shows now.
+// The teacher's menu on the desktop: the tools of teacher/TeacherTools.h as a QMenu, their
+// keys as the window's shortcuts, and the dialogs, the clipboard and the files of the tools
+// whose work is the desktop's own. Where the menu opens is the core's rule
+// (TeacherMenuOpens), asked with the kind of place under the pointer or the focus.
+//
+// The dialogs are made once and live as long as the menu: a dialog of Qt's may show an alert
+// or a question of its own with a nested event loop (a file that cannot be written, one that
+// exists), and a dialog deleted while that loop runs takes the program down with it.
 class TeacherMenu : public QObject {
  public:
-  // `form` is the window's widget; `ownPresses` the widgets whose right-click is not the
-  // menu's; `lesson` tells what the worksheet and the table are made from; `font` is the
-  // program's.
-  TeacherMenu(QWidget& form, const Window& window, std::vector<const QWidget*> ownPresses,
-              std::function<WorksheetLesson()> lesson, std::shared_ptr<const Font> font);
+  // `form` is the window's widget; `placeAt` tells what kind of place a widget of the window
+  // is (the window's side knows which widget shows which control).
+  TeacherMenu(QWidget& form, LessonExports& lesson,
+              std::function<MenuPlace(const QWidget*)> placeAt);
   ~TeacherMenu() override;
 
   // The menu, open or not, and each tool's entry in it.
@@ -53,21 +57,29 @@ class TeacherMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Use(TeacherTool tool);
   void OpenPrintDialog();
   void OpenSaveDialog();
   void OpenPdfDialog(WorksheetKind kind);
-  bool TakesItsOwnPress(const QWidget* widget) const;
+  void SavePdfChosen(const QString& file);
+  void ShowChecked();
+  bool OpensAtPointer(const QPoint& global) const;
+  void OpenAtFocus();
   void Failed(const QString& what);
 
   QWidget& form_;
-  const Window& window_;
-  std::vector<const QWidget*> ownPresses_;
-  std::function<WorksheetLesson()> lesson_;
-  std::shared_ptr<const Font> font_;
+  LessonExports& lesson_;
+  std::function<MenuPlace(const QWidget*)> placeAt_;
   QMenu* menu_;  // owned by the form
   std::map<TeacherTool, QAction*> actions_;
   std::unique_ptr<QPrinter> printer_;  // kept between prints: the dialog remembers the choice
+  // The worksheet the dialogs offer: the one chosen last, the pupils' at first.
+  WorksheetKind worksheet_ = kFirstWorksheet;
+  WorksheetKind pdfKind_ = kFirstWorksheet;
+  // Made on first use, reused after; owned by the form, deleted with the menu.
+  QPointer<QPrintDialog> printDialog_;
+  QPointer<QRadioButton> answersChoice_;
+  QPointer<QFileDialog> pdfDialog_;
+  QPointer<QFileDialog> pictureDialog_;
 };
 
 }  // namespace kansu

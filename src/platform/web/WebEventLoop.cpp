@@ -66,7 +66,9 @@ void WebEventLoop::Drain() {
     queue_.pop_front();
     ++taken_;
     if (const auto route = routes_.find(event.kind); route != routes_.end()) {
-      route->second(event);
+      // A copy: the handler may route the kind anew while it runs.
+      const Dispatcher routed = route->second;
+      routed(event);
     } else if (dispatch_) {
       dispatch_(event);
     }

@@ -22,7 +22,9 @@ struct WebEvent {
     KeyDown = 7,        // a key on a picture box that takes keys: `a` the BoxKey
     FocusLost = 8,      // a picture box lost the keyboard focus
     PointerCancel = 9,  // the system took over the pointer in a drag on a picture box
-    SoundEnded = 10,    // the page's loudspeaker played a clip to its end: `a` the clip's number
+    TeacherTool = 10,   // a tool of the teacher's menu whose work is the program's: `control`
+                        // the TeacherTool (routed to the teacher's tools, not to a control)
+    SoundEnded = 11,    // the page's loudspeaker played a clip to its end: `a` the clip's number
   };
   int kind = 0;
   int control = 0;  // the control's place in the window's creation order
@@ -47,10 +49,10 @@ class WebEventLoop : public EventLoop {
   // Who runs an event's handler, and who brings the page up to date before the browser paints.
   void SetDispatcher(Dispatcher dispatcher) { dispatch_ = std::move(dispatcher); }
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+  // Events of `kind` go to `dispatcher` instead of the window's.
+  void Route(int kind, Dispatcher dispatcher) { routes_[kind] = std::move(dispatcher); }
 
   void Post(const WebEvent& event) { queue_.push_back(event); }
-  // Events of `kind` go to `handler` rather than to the dispatcher: those of no control.
-  void Route(int kind, Dispatcher handler) { routes_[kind] = std::move(handler); }
 
   // Runs events as they come until the program ends.
   void Run();

@@ -56,11 +56,15 @@ void Place(val element, const ControlRect& rect, PageOrigin origin, bool withSiz
   }
 }
 
-void SetId(val element, int id, const Control& control) {
-  element.set("id", "k" + std::to_string(id));
+std::string PageName(const Control& control) {
   std::string name = control.Name();
   if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
-  SetAttribute(element, "data-name", name);
+  return name;
+}
+
+void SetId(val element, int id, const Control& control) {
+  element.set("id", "k" + std::to_string(id));
+  SetAttribute(element, "data-name", PageName(control));
 }
 
 void Follow(Control& control, std::function<void()> show, PageObservers& observers) {

@@ -36,6 +36,8 @@ void Place(emscripten::val element, const ControlRect& rect, PageOrigin origin, 
 // The page finds an element by its number (the id "k" and the number); people and tests by the
 // control's name, with its index for a member of a control array.
 void SetId(emscripten::val element, int id, const Control& control);
+// The control's name as the element's data-name: "Label4(8)" for a member of an array.
+std::string PageName(const Control& control);
 
 // The links that show each control's changes on its element, kept as long as the page.
 using PageObservers = std::vector<std::unique_ptr<ControlObserver>>;

@@ -9,9 +9,9 @@ namespace kansu {
 
 void ShowPageNotice(const std::string& text) {
   emscripten::val look = emscripten::val::object();
-  look.set("text", Css(look::kNoticeText));
-  look.set("face", Css(look::kNoticeFace));
-  look.set("border", Css(look::kNoticeBorder));
+  look.set("text", Css(look::kMenuText));
+  look.set("face", Css(look::kNoteFace));
+  look.set("border", Css(look::kNoteFrame));
   look.set("milliseconds", look::kNoticeMilliseconds);
   emscripten::val::global("kansuPage").call<void>("showNotice", text, look);
 }

@@ -4,7 +4,7 @@
 #include <emscripten/val.h>
 
 #include <ctime>
-#include <vector>
+#include <utility>
 
 #include "teacher/Png.h"
 #include "teacher/TeacherTools.h"
@@ -23,8 +23,8 @@ const WebTeacherTools* offered = nullptr;
 // would make its answer wait for the pause to end.
 void Answer(val answer) { val::global("kansuPage").set("answer", answer); }
 
-// The source while the window is there; nothing once the program has ended.
-const TeacherToolsSource* Source() { return offered ? &offered->Source() : nullptr; }
+// The lesson while the window is there; nothing once the program has ended.
+LessonExports* Lesson() { return offered ? &offered->Lesson() : nullptr; }
 
 val Bytes(const std::vector<std::uint8_t>& bytes) {
   // A copy: the view into the program's memory lasts only until the program next allocates.
@@ -32,47 +32,101 @@ val Bytes(const std::vector<std::uint8_t>& bytes) {
       .new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
 }
 
-// The menu's entries in the order of TeacherTool.
-val ToolCaptions() {
-  val captions = val::array();
-  for (const TeacherTool tool :
-       {TeacherTool::PrintWorksheet, TeacherTool::CopyTable, TeacherTool::CopyPicture,
-        TeacherTool::SavePicture, TeacherTool::CopyLink}) {
-    captions.call<void>("push", std::string(TeacherToolCaption(tool)));
-  }
-  return captions;
+template <typename T>
+val ArrayOf(const T& items) {
+  val array = val::array();
+  for (const auto& item : items) array.call<void>("push", item);
+  return array;
 }
 
-std::string FigureLinkNow() {
-  const TeacherToolsSource* source = Source();
-  return source && source->link ? source->link() : std::string();
+// The script's names of the texts, in the order of TeacherText.
+constexpr const char* kTextNames[] = {
+    "printTitle",   "printButton",    "worksheetTab",      "savePdfButton",
+    "savePdfTitle", "savePictureTitle", "saveButton",      "cancelButton",
+    "documentName", "printFailed",    "pdfFailed",         "pdfFolderNotWritable",
+    "fileNameHasQuote", "pictureFailed", "tableCopied",    "tableNotCopied",
+    "pictureCopied", "pictureDownloaded", "pictureDownloadedInstead", "linkCopied",
+    "linkNotCopied", "linkUnreadable"};
+static_assert(std::size(kTextNames) == static_cast<std::size_t>(TeacherText::Count),
+              "a name for every text");
+
+val KeyOf(const ToolKey& key) {
+  if (!key.Any()) return val::null();
+  val out = val::object();
+  out.set("text", KeyText(key));
+  out.set("aria", AriaKeyText(key));
+  out.set("ctrl", key.ctrl);
+  out.set("shift", key.shift);
+  out.set("alt", key.alt);
+  out.set("key", std::string(key.key));
+  return out;
+}
+
+// The menu as the script draws it, and everything else it says or offers.
+val Menu() {
+  LessonExports* lesson = Lesson();
+  val menu = val::object();
+  menu.set("name", std::string(TeacherMenuName()));
+  menu.set("event", static_cast<int>(WebEvent::TeacherTool));
+  val tools = val::array();
+  for (const TeacherToolInfo& info : TeacherTools()) {
+    if (!ShownOnPage(info)) continue;
+    val tool = val::object();
+    tool.set("tool", static_cast<int>(info.tool));
+    tool.set("id", std::string(info.id));
+    tool.set("check", info.kind == ToolKind::Check);
+    tool.set("caption", std::string(info.caption));
+    tool.set("key", KeyOf(info.key));
+    tool.set("tooltip", ToolTipOf(info));
+    tool.set("sounds", info.sounds);
+    tool.set("browserKey", info.pageKeyIsBrowsers);
+    // Whose work: the program's (posted to the loop) or the page's own.
+    tool.set("inProgram", lesson && lesson->Tools().Handles(info.tool));
+    tools.call<void>("push", tool);
+  }
+  menu.set("tools", tools);
+  val texts = val::object();
+  for (std::size_t i = 0; i < std::size(kTextNames); ++i) {
+    texts.set(kTextNames[i], std::string(TeacherTextOf(static_cast<TeacherText>(i))));
+  }
+  menu.set("texts", texts);
+  std::vector<std::string> kinds;
+  int first = 0;
+  for (const WorksheetKind kind : kWorksheetKinds) {
+    if (kind == kFirstWorksheet) first = static_cast<int>(kinds.size());
+    kinds.emplace_back(WorksheetKindName(kind));
+  }
+  menu.set("worksheetKinds", ArrayOf(kinds));
+  menu.set("firstWorksheet", first);
+  std::vector<std::string> choices;
+  for (const int scale : kPictureScales) choices.push_back(PictureScaleChoice(scale));
+  menu.set("pictureScales", ArrayOf(kPictureScales));
+  menu.set("pictureChoices", ArrayOf(choices));
+  menu.set("pointerKeeps", offered ? ArrayOf(offered->PointerKeeps()) : val::array());
+  return menu;
+}
+
+bool Checked(int tool) {
+  LessonExports* lesson = Lesson();
+  return lesson && tool >= 0 && tool < static_cast<int>(TeacherTool::Count) &&
+         lesson->Tools().Checked(static_cast<TeacherTool>(tool));
 }
 
 val TableNow() {
-  const TeacherToolsSource* source = Source();
-  if (!source || !source->table) return val::null();
-  const SpreadsheetTable table = source->table();
+  LessonExports* lesson = Lesson();
+  if (!lesson) return val::null();
+  const SpreadsheetTable table = lesson->Table();
   val copy = val::object();
   copy.set("text", table.text);
   copy.set("html", table.html);
   return copy;
 }
 
-// The scales 画像を保存… offers, the first the one it proposes and 画像をコピー uses.
-val PictureScales() {
-  val scales = val::array();
-  scales.call<void>("push", kPictureScale);
-  scales.call<void>("push", kLargePictureScale);
-  return scales;
-}
-
 // The picture as a PNG file's bytes, the same bytes as the desktop's file of the lesson.
 val PicturePng(int scale) {
-  const TeacherToolsSource* source = Source();
-  if (!source || !source->picture || (scale != kPictureScale && scale != kLargePictureScale)) {
-    return val::null();
-  }
-  return Bytes(EncodePng(source->picture(scale)));
+  LessonExports* lesson = Lesson();
+  if (!lesson || (scale != kPictureScale && scale != kLargePictureScale)) return val::null();
+  return Bytes(EncodePng(lesson->Picture(scale)));
 }
 
 std::string PictureFileNameNow() {
@@ -83,33 +137,31 @@ std::string PictureFileNameNow() {
                          local.tm_min, local.tm_sec);
 }
 
-// The worksheet's kinds in the order of WorksheetKind, by their names.
-val WorksheetKinds() {
-  val kinds = val::array();
-  for (const WorksheetKind kind : {WorksheetKind::Pupils, WorksheetKind::Answers}) {
-    kinds.call<void>("push", std::string(WorksheetKindName(kind)));
-  }
-  return kinds;
-}
-
-// Puts the worksheet of the kind (its place in WorksheetKinds) into the page for printing.
+// Puts the worksheet of the kind (its place in kWorksheetKinds) into the page for printing.
 bool ShowWorksheetNow(int kind) {
-  const TeacherToolsSource* source = Source();
-  if (!source || !source->worksheet || kind < 0 || kind > 1) return false;
-  ShowWorksheet(source->worksheet(kind == 0 ? WorksheetKind::Pupils : WorksheetKind::Answers));
+  LessonExports* lesson = Lesson();
+  if (!lesson || kind < 0 || kind >= static_cast<int>(std::size(kWorksheetKinds))) return false;
+  ShowWorksheet(lesson->Worksheet(kWorksheetKinds[kind]));
   return true;
 }
 
 // clang-format off
-EM_JS(void, kansu_say_link_unreadable, (), {
-  if (globalThis.kansuPage && kansuPage.linkUnreadable) kansuPage.linkUnreadable();
+EM_JS(void, kansu_say_link_unreadable, (const char* words), {
+  if (globalThis.kansuPage && kansuPage.linkUnreadable) kansuPage.linkUnreadable(UTF8ToString(words));
 });
 // clang-format on
 
 }  // namespace
 
-WebTeacherTools::WebTeacherTools(TeacherToolsSource source) : source_(std::move(source)) {
+WebTeacherTools::WebTeacherTools(LessonExports& lesson, WebEventLoop& loop,
+                                 std::vector<std::string> pointerKeeps)
+    : lesson_(lesson), pointerKeeps_(std::move(pointerKeeps)) {
   offered = this;
+  loop.Route(WebEvent::TeacherTool, [this](const WebEvent& event) {
+    if (event.control >= 0 && event.control < static_cast<int>(TeacherTool::Count)) {
+      lesson_.Tools().Use(static_cast<TeacherTool>(event.control));
+    }
+  });
 }
 
 WebTeacherTools::~WebTeacherTools() {
@@ -120,23 +172,26 @@ std::string WebTeacherTools::AddressFragment() {
   return val::global("location")["hash"].as<std::string>();
 }
 
-void WebTeacherTools::SayLinkUnreadable() { kansu_say_link_unreadable(); }
+void WebTeacherTools::SayLinkUnreadable() {
+  kansu_say_link_unreadable(TeacherTextOf(TeacherText::LinkUnreadable));
+}
 
 }  // namespace kansu
 
 // The exports teacher-tools.js calls; each leaves its answer at kansuPage.answer.
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void kansu_tool_captions() { kansu::Answer(kansu::ToolCaptions()); }
+EMSCRIPTEN_KEEPALIVE void kansu_teacher_menu() { kansu::Answer(kansu::Menu()); }
+EMSCRIPTEN_KEEPALIVE void kansu_tool_checked(int tool) {
+  kansu::Answer(emscripten::val(kansu::Checked(tool)));
+}
 EMSCRIPTEN_KEEPALIVE void kansu_figure_link() {
-  kansu::Answer(emscripten::val(kansu::FigureLinkNow()));
+  kansu::Answer(emscripten::val(kansu::Lesson() ? kansu::Lesson()->Link() : std::string()));
 }
 EMSCRIPTEN_KEEPALIVE void kansu_table() { kansu::Answer(kansu::TableNow()); }
-EMSCRIPTEN_KEEPALIVE void kansu_picture_scales() { kansu::Answer(kansu::PictureScales()); }
 EMSCRIPTEN_KEEPALIVE void kansu_picture_png(int scale) { kansu::Answer(kansu::PicturePng(scale)); }
 EMSCRIPTEN_KEEPALIVE void kansu_picture_file_name() {
   kansu::Answer(emscripten::val(kansu::PictureFileNameNow()));
 }
-EMSCRIPTEN_KEEPALIVE void kansu_worksheet_kinds() { kansu::Answer(kansu::WorksheetKinds()); }
 EMSCRIPTEN_KEEPALIVE void kansu_show_worksheet(int kind) {
   kansu::Answer(emscripten::val(kansu::ShowWorksheetNow(kind)));
 }

@@ -1,34 +1,27 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "board/PixelImage.h"
-#include "teacher/Page.h"
-#include "teacher/SpreadsheetTable.h"
-#include "teacher/Worksheet.h"
+#include "teacher/LessonExports.h"
+#include "platform/web/WebEventLoop.h"
 
 namespace kansu {
 
-// What the teacher's tools in the page (teacher-tools.js: the menu, the keys, the clipboard,
-// the downloads and the worksheet for the browser's print) take from the program. The page
-// calls these while the program waits for the pupil or pauses, so each only reads the window
-// and draws into images of its own: no handler runs and nothing the window shows changes.
-struct TeacherToolsSource {
-  // The address's fragment, without its "#", for the figure now on the board.
-  std::function<std::string()> link;
-  // The table of x = 0 … 15 for a spreadsheet.
-  std::function<SpreadsheetTable()> table;
-  // The picture of the lesson as it stands, at a whole scale of the window's pixels.
-  std::function<PixelImage(int scale)> picture;
-  // The worksheet of the figure on the board.
-  std::function<Page(WorksheetKind kind)> worksheet;
-};
-
-// Offers the source to the page for as long as it lives (one at a time: there is one window).
+// The teacher's tools in the page: offers the page's script (js/teacher-tools.js) the menu of
+// teacher/TeacherTools.h, the texts of its dialogs and messages, where a pointer's press is
+// the control's own, and what each tool gives (the table, the picture, the worksheet, the
+// link). The script draws the menu from these and does the browser's part (the clipboard,
+// downloads, the browser's print); a tool whose work is the program's it posts to the event
+// loop, which runs the tool's handler like any handler of the window.
+//
+// The script calls the exports while the program waits for the pupil or pauses, so each only
+// reads: no handler runs from them, and nothing the window shows changes.
 class WebTeacherTools {
  public:
-  explicit WebTeacherTools(TeacherToolsSource source);
+  // `pointerKeeps`: the page's names (data-name) of the controls whose pointer presses are
+  // their own, where a right-click or a long press does not open the menu.
+  WebTeacherTools(LessonExports& lesson, WebEventLoop& loop, std::vector<std::string> pointerKeeps);
   ~WebTeacherTools();
   WebTeacherTools(const WebTeacherTools&) = delete;
   WebTeacherTools& operator=(const WebTeacherTools&) = delete;
@@ -39,10 +32,12 @@ class WebTeacherTools {
   // address held a link it could not read, and that the start screen is shown instead.
   static void SayLinkUnreadable();
 
-  const TeacherToolsSource& Source() const { return source_; }
+  LessonExports& Lesson() const { return lesson_; }
+  const std::vector<std::string>& PointerKeeps() const { return pointerKeeps_; }
 
  private:
-  TeacherToolsSource source_;
+  LessonExports& lesson_;
+  std::vector<std::string> pointerKeeps_;
 };
 
 }  // namespace kansu
