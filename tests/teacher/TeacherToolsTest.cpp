@@ -242,7 +242,7 @@ TEST(TeacherMenu, OpensByTheMenuKeysWhereverTheFocusIsTheTextBoxesIncluded) {
   QStringList names;
   for (int i = 0; i < reader->childCount(); ++i) names << reader->child(i)->text(QAccessible::Name);
   EXPECT_EQ(names, DesktopCaptions());
-  EXPECT_EQ(names.size(), 4);
+  EXPECT_EQ(names.size(), 6);
   EXPECT_EQ(running.Teacher().Action(TeacherTool::CopyTable).shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(running.Teacher().Action(TeacherTool::PrintWorksheet).shortcut(),
