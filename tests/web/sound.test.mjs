@@ -191,6 +191,37 @@ describe('the graph heard', () => {
     await p.context.close();
   });
 
+  test('its key Alt+K, shown in the menu and the tooltip, works while a distance is typed', async () => {
+    const p = await open();
+    const title = await p.page.$eval('[data-name="Label6"]', (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await p.page.mouse.click(title.x, title.y, { button: 'right' });
+    const item = await p.page.$eval('[data-tool="hearGraph"]', (e) => ({
+      key: e.querySelector('.key').textContent, title: e.title,
+      aria: e.getAttribute('aria-keyshortcuts'), caption: e.textContent }));
+    assert.equal(item.key, 'Alt+K');
+    assert.equal(item.aria, 'Alt+K');
+    assert.ok(item.title.endsWith('（Alt+K）'), item.title);
+    assert.ok(item.caption.startsWith(GRAPH_ITEM));
+    assert.equal(await p.page.$eval('[data-tool="stepSounds"]', (e) => e.getAttribute('role')),
+                 'menuitemcheckbox');
+    await p.page.keyboard.press('Escape');
+    assert.deepEqual((await p.heard()).contexts, [], 'the menu opened, nothing chosen: no audio');
+    await p.drag(SQUARE, CELL[0]);
+    await p.press('susumu', 2);
+    await p.page.focus('[data-name="Text1"]');
+    await p.page.keyboard.press('Alt+KeyK');
+    await p.settled();
+    const heard = await p.heard();
+    assert.equal(heard.buffers.length, 1);
+    assert.deepEqual(heard.contexts, [true]);
+    assert.equal(await p.page.$eval('[data-name="Text1"]', (t) => t.value), ' 1.0', 'nothing typed');
+    assert.deepEqual(p.errors, []);
+    await p.context.close();
+  });
+
   test('without Web Audio the page says so once and goes on', async () => {
     const p = await open({ noAudio: true });
     await p.drag(SQUARE, CELL[0]);
