@@ -150,7 +150,7 @@ describe('the teacher\'s menu', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const menu = nodes.find((node) => node.role?.value === 'menu');
-    const entries = nodes.filter((node) => node.role?.value === 'menuitem' && !node.ignored)
+    const entries = nodes.filter((node) => /^menuitem/.test(node.role?.value) && !node.ignored)
       .map((node) => node.name.value);
     // The program's own captions, every tool of its menu, in its order.
     const model = await p.page.evaluate(() => {
@@ -159,15 +159,15 @@ describe('the teacher\'s menu', () => {
     });
     assert.equal(menu?.name?.value, model.name);
     assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
-    assert.equal(entries.length, 5);
+    assert.equal(entries.length, 7);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
       await p.page.keyboard.press(key);
       walk.push(await p.focused());
     }
-    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'worksheet', 'link',
-                            'link', 'worksheet']);
+    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'hearGraph', 'link',
+                            'stepSounds', 'worksheet']);
     await p.page.keyboard.press('Escape');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'susumu');
@@ -178,9 +178,9 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, at the end.
+    // Enter takes the focused entry: リンクをコピー, third from the end.
     await p.page.keyboard.press('Shift+F10');
-    await p.page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
     await p.said(/リンクをコピーしました/);
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
