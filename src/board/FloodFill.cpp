@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 
 namespace kansu {
 
@@ -136,19 +136,15 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   scratch.Begin(static_cast<std::size_t>(image.Width()) * image.Height());
   const PixelRect reached = logical.visitedBounds;
   if (reached.Empty()) return {};
-  const PixelRect area = PixelRect{static_cast<int>(std::floor(reached.left * device.scale)),
-                                   static_cast<int>(std::floor(reached.top * device.scale)),
-                                   static_cast<int>(std::ceil(reached.right * device.scale)),
-                                   static_cast<int>(std::ceil(reached.bottom * device.scale))}
-                             .Intersected(image.Bounds());
+  const PixelRect area = device.Cover(reached).Intersected(image.Bounds());
   // The logical pixel of each device column, worked out once for the whole area.
   std::vector<int> logicalColumn(static_cast<std::size_t>(std::max(area.right - area.left, 0)));
   for (int dx = area.left; dx < area.right; ++dx) {
-    logicalColumn[dx - area.left] = static_cast<int>(std::floor((dx + 0.5) / device.scale));
+    logicalColumn[dx - area.left] = device.LogicalOf(dx);
   }
   Spreader spread(image, border, fill, scratch);
   for (int dy = area.top; dy < area.bottom; ++dy) {
-    const int ly = static_cast<int>(std::floor((dy + 0.5) / device.scale));
+    const int ly = device.LogicalOf(dy);
     if (ly < reached.top || ly >= reached.bottom) continue;
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();

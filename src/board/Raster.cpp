@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "model/Int16.h"
+#include "board/DeviceGeometry.h"
 
 namespace kansu {
 
@@ -125,13 +125,6 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
   }
 }
 
-// Whole pixels; far-off values are held where they cannot overflow and still miss the image.
-int ToPixel(double coordinate) {
-  constexpr double kFar = 1 << 24;
-  if (std::isnan(coordinate)) return static_cast<int>(kFar);
-  return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kFar, kFar)));
-}
-
 }  // namespace
 
 PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
@@ -154,7 +147,7 @@ PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2
   if (!inside(x1, y1) || !inside(x2, y2)) {
     if (!ClipSegment(x1, y1, x2, y2, left, top, right, bottom)) return {};
   }
-  const int px1 = ToPixel(x1), py1 = ToPixel(y1), px2 = ToPixel(x2), py2 = ToPixel(y2);
+  const int px1 = WholePixel(x1), py1 = WholePixel(y1), px2 = WholePixel(x2), py2 = WholePixel(y2);
   if (px1 == px2 || py1 == py2) {
     // Level and upright lines, most of what the program draws: the pen's squares along them
     // make one rectangle.
@@ -202,8 +195,8 @@ PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double
   int lastY = 0;
   for (int k = 0; k <= count; ++k) {
     const double angle = start + sweep * k / count;
-    const int x = ToPixel(cx + radius * std::cos(angle));
-    const int y = ToPixel(cy - radius * std::sin(angle));
+    const int x = WholePixel(cx + radius * std::cos(angle));
+    const int y = WholePixel(cy - radius * std::sin(angle));
     if (k > 0 && x == lastX && y == lastY) continue;
     pen.At(x, y);
     lastX = x;

@@ -29,7 +29,7 @@ struct DeviceText {
 };
 
 DeviceText DeviceTextOf(const DeviceScale& device, const DrawOp& op) {
-  return {TextPixel(op.a * device.scale), TextPixel(op.b * device.scale), op.c * device.scale,
+  return {WholePixel(op.a * device.scale), WholePixel(op.b * device.scale), op.c * device.scale,
           op.pen != 0 ? device.Pen(1) : 0};
 }
 

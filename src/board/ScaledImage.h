@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Colour.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "board/DrawingHistory.h"
 #include "board/FloodFill.h"
 #include "board/PixelImage.h"

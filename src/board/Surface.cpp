@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "model/NumberText.h"
 
 namespace kansu {
@@ -86,8 +86,8 @@ void Surface::Print(std::string_view text) {
     op.kind = DrawOp::Kind::Text;
     op.pixel = PixelImage::ToPixel(foreColour_);
     op.pen = fontBold_ ? 1 : 0;
-    op.a = TextPixel(currentX_);
-    op.b = TextPixel(currentY_);
+    op.a = WholePixel(currentX_);
+    op.b = WholePixel(currentY_);
     op.c = FontPixels();
     op.text = text;
     op.font = font_.get();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "board/Raster.h"
 #include "toolkit/LineControl.h"
 #include "toolkit/Pixels.h"
@@ -34,8 +34,8 @@ class Canvas {
   Canvas(PixelImage& image, double scale, int originX, int originY)
       : image_(image), scale_(scale), originX_(originX), originY_(originY) {}
 
-  int X(int logical) const { return originX_ + DeviceEdge(logical, scale_); }
-  int Y(int logical) const { return originY_ + DeviceEdge(logical, scale_); }
+  int X(int logical) const { return originX_ + DeviceScale{scale_}.Edge(logical); }
+  int Y(int logical) const { return originY_ + DeviceScale{scale_}.Edge(logical); }
 
   void Fill(int left, int top, int width, int height, Colour colour) {
     image_.FillRect({X(left), Y(top), X(left + width), Y(top + height)},
@@ -142,23 +142,11 @@ void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
 
 }  // namespace
 
-int DeviceEdge(int logical, double scale) {
-  if (scale == 1) return logical;
-  return static_cast<int>(std::floor(logical * scale + 0.5));
-}
-
-PixelRect DeviceCover(const PixelRect& rect, double scale) {
-  if (scale == 1) return rect;
-  return {static_cast<int>(std::floor(rect.left * scale)),
-          static_cast<int>(std::floor(rect.top * scale)),
-          static_cast<int>(std::ceil(rect.right * scale)),
-          static_cast<int>(std::ceil(rect.bottom * scale))};
-}
-
 void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale) {
+  const DeviceScale device{scale};
   const auto fill = [&](int x, int y, int w, int h, Colour colour) {
-    target.FillRect({DeviceEdge(x, scale) - left, DeviceEdge(y, scale) - top,
-                     DeviceEdge(x + w, scale) - left, DeviceEdge(y + h, scale) - top},
+    target.FillRect({device.Edge(x) - left, device.Edge(y) - top, device.Edge(x + w) - left,
+                     device.Edge(y + h) - top},
                     PixelImage::ToPixel(colour));
   };
   const auto band = [&](int inset, Colour colour) {
@@ -259,12 +247,13 @@ PixelImage KeptImageAt(const PictureBox& box, int scale) {
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
                       const Font* font, double scale) {
   Canvas canvas(target, scale, -left, -top);
+  const DeviceScale device{scale};
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
   // Created first means on top: from the last one back.
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Control& child = **it;
     if (!PaintedByContainer(child.Kind())) continue;
-    if (DeviceCover(LightweightBounds(child, font, scale), scale).Intersected(bounds).Empty()) {
+    if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
       continue;
     }
     switch (child.Kind()) {
@@ -284,7 +273,7 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
                  const PixelImage& kept) {
   const int w = WholePixels(box.Look().rect.width);
   const int h = WholePixels(box.Look().rect.height);
-  const int inner = DeviceEdge(kBorder, scale);
+  const int inner = DeviceScale{scale}.Edge(kBorder);
   Canvas outer(target, scale, -left, -top);
   Copy(kept, target, inner - left, inner - top);
   // The white face shows only where the kept image does not reach (a pixel at its edges at

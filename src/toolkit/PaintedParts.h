@@ -51,12 +51,6 @@ PixelPlace LabelPlace(const Label& label, const Font* font);
 // drawn at `scale`; empty for a hidden label and for any other kind of control.
 PixelRect LightweightBounds(const Control& control, const Font* font, double scale);
 
-// The device pixels of an image at `scale` that cover the logical pixels `rect`.
-PixelRect DeviceCover(const PixelRect& rect, double scale);
-
-// The device pixel that logical coordinate `logical` (a whole pixel's edge) falls on at `scale`.
-int DeviceEdge(int logical, double scale);
-
 // The program's font as the window's picture boxes hold it (the window's own labels are drawn
 // in it too); null when there is none.
 const Font* WindowFont(const Window& window);
@@ -65,7 +59,7 @@ const Font* WindowFont(const Window& window);
 // (logical pixels), a band of kMarkOuter along that edge and a band of kMarkInner inside it,
 // each kMarkBand wide, drawn at `scale` into `target`, whose top-left corner is device pixel
 // (left, top) of the ring's coordinates. Every band's edges fall on the device pixel edges
-// DeviceEdge gives, so the bands meet with neither a gap nor an overlap at any scale.
+// DeviceScale::Edge gives, so the bands meet with neither a gap nor an overlap at any scale.
 void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale);
 // The ring's outer edge around a mark at `mark` (logical pixels): look::kMarkReach beyond it.
 PixelPlace FocusMarkRing(const PixelPlace& mark);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Int16.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/Control.h"
 
 namespace kansu {
@@ -8,7 +8,7 @@ namespace kansu {
 // A control's place may hold a half pixel (a label follows P in half steps); a screen shows
 // whole ones. Both platforms round the same way the program stores a value into an integer:
 // to the nearest whole pixel, a half going to the even neighbour.
-inline int WholePixels(double pixels) { return static_cast<int>(RoundHalfEven(pixels)); }
+inline int WholePixels(double pixels) { return WholePixel(pixels); }
 
 // A place in whole pixels of the container.
 struct PixelPlace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Scales.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "board/Figure.h"
 
 namespace kansu {

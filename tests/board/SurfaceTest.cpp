@@ -4,7 +4,7 @@
 
 #include "Ink.h"
 #include "TestFont.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "board/Surface.h"
 
 namespace kansu {

@@ -5,7 +5,7 @@
 
 #include "Scales.h"
 #include "TestFont.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "chart/Graph.h"
 #include "chart/ValueTable.h"
 #include "model/AreaTable.h"

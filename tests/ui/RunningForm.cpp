@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "TestFont.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/qt/PictureBoxWidget.h"
@@ -115,7 +116,8 @@ long RunningForm::ShownDiffersFromDrawing(const PictureBox& box) {
   const int w = WholePixels(box.Look().rect.width);
   const int h = WholePixels(box.Look().rect.height);
   const int whole = static_cast<int>(scale);
-  PixelImage drawn(DeviceEdge(w, scale), DeviceEdge(h, scale), 0x123456);
+  const DeviceScale device{scale};
+  PixelImage drawn(device.Edge(w), device.Edge(h), 0x123456);
   if (whole == scale) {
     DrawPaintedParts(drawn, 0, 0, box, whole);
   } else {

@@ -15,7 +15,7 @@
 #include "OwnSettings.h"
 #include "RunningForm.h"
 #include "Scales.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 
 namespace kansu {
 namespace {

@@ -15,7 +15,8 @@
 #include "RunningForm.h"
 #include "Scales.h"
 #include "WaitFor.h"
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
+#include "platform/qt/PictureBoxWidget.h"
 
 namespace kansu {
 namespace {
@@ -158,6 +159,66 @@ TEST(Zoom, TheBoxesShowTheProgramsDrawingAtEveryScale) {
     }
   }
   ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
+}
+
+// Where the board's sunken border changes colour at 125 %, counted in device pixels from the
+// box's outer edge, worked out by hand: each logical edge scaled and rounded to the nearest
+// device pixel, a half going up. The board is 601 × 401 logical pixels; its outer dark band
+// ends at 1, the inner at 2, the light band starts at 599 and ends at 600 (then the white).
+struct BorderEdges {
+  double scale;                                                 // the screen's ratio times 1.25
+  int darkEnd, innerEnd, lightStart, lightEnd;                  // along a row
+  int darkEndDown, innerEndDown, lightStartDown, lightEndDown;  // down a column
+};
+constexpr BorderEdges kBorderEdgesAt125[] = {
+    {1.25, 1, 3, 749, 750, 1, 3, 499, 500},
+    {1.5625, 2, 3, 936, 938, 2, 3, 623, 625},
+    {1.875, 2, 4, 1123, 1125, 2, 4, 748, 750},
+    {2.5, 3, 5, 1498, 1500, 3, 5, 998, 1000},
+};
+
+// The device pixels where the colour changes along a row (or down a column) of the image.
+std::vector<int> ColourEdges(const PixelImage& image, int line, bool column) {
+  std::vector<int> edges;
+  const int length = column ? image.Height() : image.Width();
+  const auto at = [&](int i) { return column ? image.At(line, i) : image.At(i, line); };
+  for (int i = 1; i < length; ++i) {
+    if (at(i) != at(i - 1)) edges.push_back(i);
+  }
+  return edges;
+}
+
+// At a fractional zoom the window's box shows its border bands on the device pixel edges
+// nearest to the logical ones: along a row through the board's middle and down a column.
+TEST(Zoom, TheBordersFallOnTheNearestDevicePixelEdgesAtAFractionalZoom) {
+  RunningForm running;
+  ZoomKey(running, Qt::Key_Plus);
+  ASSERT_EQ(running.View().Zoom().Percent(), 125);
+  running.Grab();
+  const PictureBox& board = running.Form().kokuban();
+  const double scale = board.Image().Scale();
+  const auto* widget = static_cast<const PictureBoxWidget*>(running.WidgetOf(board));
+  const PixelImage& shown = widget->Shown();
+  const BorderEdges* expected = nullptr;
+  for (const BorderEdges& edges : kBorderEdgesAt125) {
+    if (edges.scale == scale) expected = &edges;
+  }
+  ASSERT_NE(expected, nullptr) << "no border edges written down for device scale " << scale;
+  const DeviceScale device{scale};
+  // Row 100 and column 300 of the board cross only its green inside between the borders.
+  const std::vector<int> across = ColourEdges(shown, device.PixelCentre(100 + 2), false);
+  const std::vector<int> down = ColourEdges(shown, device.PixelCentre(300 + 2), true);
+  ASSERT_GE(across.size(), 4u);
+  ASSERT_GE(down.size(), 4u);
+  EXPECT_EQ(across[0], expected->darkEnd);
+  EXPECT_EQ(across[1], expected->innerEnd);
+  EXPECT_EQ(across[across.size() - 2], expected->lightStart);
+  EXPECT_EQ(across[across.size() - 1], expected->lightEnd);
+  EXPECT_EQ(down[0], expected->darkEndDown);
+  EXPECT_EQ(down[1], expected->innerEndDown);
+  EXPECT_EQ(down[down.size() - 2], expected->lightStartDown);
+  EXPECT_EQ(down[down.size() - 1], expected->lightEndDown);
+  ZoomKey(running, Qt::Key_0);
 }
 
 TEST(Zoom, KeysAndTheWheelScaleEveryControlAndTheKeptImages) {

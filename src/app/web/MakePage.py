@@ -60,7 +60,8 @@ def main():
     # in a file named by its content, which the page fetches once and hands to the worker's
     # cache, not in index.html, which a first visit downloads twice (the page's address and the
     # worker's copy of it). The page's script comes first: it is there before the program runs.
-    program = '\n'.join([read(path) for path in inputs['page_scripts']] + [read(inputs['program'])] +
+    program = '\n'.join([read(path) for path in inputs['page_scripts']] +
+                         [read(inputs['program'])] +
                          [read(path) for path in inputs['teacher']])
     wasm = read(inputs['wasm'], 'rb')
     font = read(inputs['font'], 'rb')

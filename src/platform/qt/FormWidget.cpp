@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "toolkit/PaintedParts.h"
+#include "platform/qt/DeviceRects.h"
 #include "platform/qt/Lightweights.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/ScreenRoom.h"
@@ -36,13 +37,7 @@ QRect FormWidget::PlaceOf(const Control& child) const {
   return LightweightRect(child, WindowFont(window_), zoom_ * devicePixelRatioF());
 }
 
-QRect FormWidget::Zoomed(const QRect& rect) const {
-  if (rect.isEmpty() || zoom_ == 1) return rect;
-  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
-                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
-               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
-                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
-}
+QRect FormWidget::Zoomed(const QRect& rect) const { return ZoomedRect(rect, zoom_); }
 
 void FormWidget::SetZoom(double zoom) {
   zoom_ = zoom;

@@ -1,5 +1,6 @@
 #include "platform/qt/Lightweights.h"
 
+#include "platform/qt/DeviceRects.h"
 #include "toolkit/PaintedParts.h"
 
 namespace kansu {
@@ -12,7 +13,7 @@ QRect LabelRect(const Label& label, const Font* font) {
 QRect LightweightRect(const Control& control, const Font* font, double scale) {
   const PixelRect bounds = LightweightBounds(control, font, scale);
   if (bounds.Empty()) return QRect();
-  return QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
+  return ToQRect(bounds);
 }
 
 }  // namespace kansu

@@ -2,16 +2,18 @@
 
 #include <QImage>
 #include <QWidget>
-#include <cmath>
 #include <cstring>
+
+#include "platform/qt/DeviceRects.h"
 
 namespace kansu {
 
 void PaintedOverlay::Paint(QWidget& widget, QPainter& painter, const QRegion& region,
                            const Draw& draw) {
   const double ratio = widget.devicePixelRatioF();
-  const int width = static_cast<int>(std::ceil(widget.width() * ratio));
-  const int height = static_cast<int>(std::ceil(widget.height() * ratio));
+  const PixelRect all = DevicePixelsOf(widget.rect(), ratio);
+  const int width = all.right;
+  const int height = all.bottom;
   if (image_.Width() != width || image_.Height() != height) {
     image_ = PixelImage(width, height, 0xFFFFFF);
   }
@@ -21,11 +23,7 @@ void PaintedOverlay::Paint(QWidget& widget, QPainter& painter, const QRegion& re
   painter.setWorldTransform(QTransform());
   for (const QRect& rect : region) {
     // The device pixels the rectangle touches: drawn again whole, shown whole.
-    const PixelRect part = PixelRect{static_cast<int>(std::floor(rect.left() * ratio)),
-                                     static_cast<int>(std::floor(rect.top() * ratio)),
-                                     static_cast<int>(std::ceil((rect.right() + 1) * ratio)),
-                                     static_cast<int>(std::ceil((rect.bottom() + 1) * ratio))}
-                               .Intersected(image_.Bounds());
+    const PixelRect part = DevicePixelsOf(rect, ratio).Intersected(image_.Bounds());
     if (part.Empty()) continue;
     if (part_.Width() != part.right - part.left || part_.Height() != part.bottom - part.top) {
       part_ = PixelImage(part.right - part.left, part.bottom - part.top, 0xFFFFFF);

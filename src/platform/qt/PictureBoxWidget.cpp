@@ -8,7 +8,8 @@
 #include <cmath>
 #include <optional>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
+#include "platform/qt/DeviceRects.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/qt/FocusRing.h"
@@ -114,15 +115,7 @@ void PictureBoxWidget::MatchScale() {
   RememberPlaces();  // the captions' text is drawn at the new scale
 }
 
-QRect PictureBoxWidget::Zoomed(const QRect& rect) const {
-  if (rect.isEmpty()) return rect;
-  if (zoom_ == 1) return rect;
-  // One pixel more all round: the painted controls' edges are smoothed across pixel edges.
-  return QRect(QPoint(static_cast<int>(std::floor(rect.left() * zoom_)) - 1,
-                      static_cast<int>(std::floor(rect.top() * zoom_)) - 1),
-               QPoint(static_cast<int>(std::ceil((rect.right() + 1) * zoom_)),
-                      static_cast<int>(std::ceil((rect.bottom() + 1) * zoom_))));
-}
+QRect PictureBoxWidget::Zoomed(const QRect& rect) const { return ZoomedRect(rect, zoom_); }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 
@@ -135,8 +128,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const double scale = box_.Image().Scale();
   const PixelImage& kept = box_.Image().Image();
   // The widget may take a device pixel more than the box's place at a fractional scale.
-  const int right = DeviceEdge(WholePixels(box_.Look().rect.width), scale);
-  const int bottom = DeviceEdge(WholePixels(box_.Look().rect.height), scale);
+  const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
+  const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);

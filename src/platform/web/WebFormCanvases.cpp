@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/Look.h"
 #include "toolkit/PaintedParts.h"
@@ -29,8 +29,8 @@ constexpr int kBorder = PictureBox::kBorderPixels;
 // Fills the device pixels of a logical rectangle on `image`, which holds the device pixels
 // from (`atLeft`, `atTop`) on.
 void FillLogical(PixelImage& image, int atLeft, int atTop, const BorderBand& band, double scale) {
-  const PixelRect cover =
-      DeviceCover({band.left, band.top, band.left + band.width, band.top + band.height}, scale);
+  const PixelRect cover = DeviceScale{scale}.Cover(
+      {band.left, band.top, band.left + band.width, band.top + band.height});
   image.FillRect(
       {cover.left - atLeft, cover.top - atTop, cover.right - atLeft, cover.bottom - atTop},
       PixelImage::ToPixel(band.colour));
@@ -139,10 +139,9 @@ void WebForm::DrawBorder(const Canvas& canvas) {
   // The kept image's canvas lies over the middle, opaque: only the ring around it is drawn, a
   // device pixel into the middle on every side for the browser's rounding of its edges.
   const Surface& kept = canvas.box->Image();
-  const int inner = static_cast<int>(std::ceil(kBorder * deviceScale_)) + 1;
-  const PixelRect hole{inner, inner,
-                       static_cast<int>(std::floor((kBorder + kept.Width()) * deviceScale_)) - 1,
-                       static_cast<int>(std::floor((kBorder + kept.Height()) * deviceScale_)) - 1};
+  const PixelRect inside =
+      device.Inside({kBorder, kBorder, kBorder + kept.Width(), kBorder + kept.Height()});
+  const PixelRect hole{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
   const std::array<PixelRect, 4> ring{{
       {all.left, all.top, all.right, hole.top},
       {all.left, hole.bottom, all.right, all.bottom},

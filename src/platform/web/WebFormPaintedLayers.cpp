@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/DeviceScale.h"
+#include "board/DeviceGeometry.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
 #include "platform/web/CanvasCopy.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The device pixels a control of a container drawn at `scale` may change.
 PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale) {
-  return DeviceCover(LightweightBounds(control, font, scale), scale);
+  return DeviceScale{scale}.Cover(LightweightBounds(control, font, scale));
 }
 
 }  // namespace
