@@ -1,10 +1,11 @@
-// The graph heard in the page (Chromium): the buffers the page hands to Web Audio are caught
-// at AudioBufferSourceNode.start and measured here, from their samples alone; the audio
-// context is made only in a user's gesture and never unasked; without Web Audio the page says
-// so and goes on.
+// The graph heard in the page: the buffers the page hands to Web Audio are caught at
+// AudioBufferSourceNode.start and measured here, from their samples alone (Chromium, and
+// Firefox by the key); the audio context is made only in a user's gesture and never unasked;
+// without Web Audio the page says so and goes on.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
 import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
 import { startServer } from './server.mjs';
 
@@ -41,7 +42,7 @@ function watchAudio({ noAudio }) {
   window.AudioContext = class extends Made {
     constructor(...args) {
       super(...args);
-      window.heard.contexts.push(navigator.userActivation.isActive);
+      window.heard.contexts.push(navigator.userActivation?.isActive ?? null);
     }
   };
   const start = AudioBufferSourceNode.prototype.start;
@@ -126,6 +127,31 @@ function loudness(samples, rate, from, to) {
   return Math.sqrt(sum / (end - Math.round(from * rate)));
 }
 
+// The outside check of a square's graph after 30 steps: stereo, a second at least, rising over
+// its first third, level within 5 % over its last half, left at the start and right at the end.
+function heardAsTheLessonHasIt(clip) {
+  const seconds = clip.left.length / clip.rate;
+  assert.equal(clip.channels, 2);
+  assert.ok(seconds >= 1, `${seconds} s`);
+  // The first third rises: each tenth of it higher than the one before.
+  const rising = [];
+  for (let k = 0; k < 5; ++k) {
+    rising.push(pitch(clip, (seconds / 3) * (0.05 + 0.18 * k), (seconds / 3) * (0.2 + 0.18 * k)));
+  }
+  for (let k = 1; k < rising.length; ++k) assert.ok(rising[k] > rising[k - 1], `${rising}`);
+  // The last half holds within 5 %.
+  const level = [];
+  for (let k = 0; k < 8; ++k) {
+    level.push(pitch(clip, seconds * (0.5 + k * 0.06), seconds * (0.55 + k * 0.06)));
+  }
+  assert.ok(Math.max(...level) / Math.min(...level) < 1.05, `${level}`);
+  // Louder on the left at the start, on the right at the end.
+  const start = [0.02, seconds * 0.1];
+  const end = [seconds * 0.9, seconds - 0.02];
+  assert.ok(loudness(clip.left, clip.rate, ...start) > 2 * loudness(clip.right, clip.rate, ...start));
+  assert.ok(loudness(clip.right, clip.rate, ...end) > 2 * loudness(clip.left, clip.rate, ...end));
+}
+
 describe('the graph heard', () => {
   test('a square, 30 steps: a stereo buffer whose pitch rises, then holds, moving left to right', async () => {
     const p = await open();
@@ -136,27 +162,7 @@ describe('the graph heard', () => {
     const { buffers, contexts } = await p.heard();
     assert.deepEqual(contexts, [true], 'made once, in the gesture');
     assert.equal(buffers.length, 1);
-    const [clip] = buffers;
-    const seconds = clip.left.length / clip.rate;
-    assert.equal(clip.channels, 2);
-    assert.ok(seconds >= 1, `${seconds} s`);
-    // The first third rises: each tenth of it higher than the one before.
-    const rising = [];
-    for (let k = 0; k < 5; ++k) {
-      rising.push(pitch(clip, (seconds / 3) * (0.05 + 0.18 * k), (seconds / 3) * (0.2 + 0.18 * k)));
-    }
-    for (let k = 1; k < rising.length; ++k) assert.ok(rising[k] > rising[k - 1], `${rising}`);
-    // The last half holds within 5 %.
-    const level = [];
-    for (let k = 0; k < 8; ++k) {
-      level.push(pitch(clip, seconds * (0.5 + k * 0.06), seconds * (0.55 + k * 0.06)));
-    }
-    assert.ok(Math.max(...level) / Math.min(...level) < 1.05, `${level}`);
-    // Louder on the left at the start, on the right at the end.
-    const start = [0.02, seconds * 0.1];
-    const end = [seconds * 0.9, seconds - 0.02];
-    assert.ok(loudness(clip.left, clip.rate, ...start) > 2 * loudness(clip.right, clip.rate, ...start));
-    assert.ok(loudness(clip.right, clip.rate, ...end) > 2 * loudness(clip.left, clip.rate, ...end));
+    heardAsTheLessonHasIt(buffers[0]);
     await p.said(/グラフを音で聞きます。x = 0 から 15\.0 cm まで/);
     // Played to its end, it says so.
     await p.said(/グラフの音が終わりました。/);
@@ -236,5 +242,53 @@ describe('the graph heard', () => {
     assert.equal(await p.page.$eval('[data-name="Text1"]', (t) => t.value), ' 2.0');
     assert.deepEqual(p.errors, []);
     await p.context.close();
+  });
+});
+
+describe('the graph heard in Firefox', () => {
+  test('Alt+K after a square and 30 steps plays the same shape', async () => {
+    const puppeteer = require('puppeteer-core');
+    const firefox = process.env.KANSU_FIREFOX ||
+      execFileSync('sh', ['-c', 'command -v firefox-esr || command -v firefox']).toString().trim();
+    const ff = await puppeteer.launch({ browser: 'firefox', protocol: 'webDriverBiDi',
+                                        executablePath: firefox, headless: true });
+    try {
+      const page = await ff.newPage();
+      await page.setViewport({ width: 1280, height: 800 });
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.evaluateOnNewDocument(watchAudio, { noAudio: false });
+      await page.goto(server.origin + '/');
+      await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
+        document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
+      const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
+      const boardPoint = (x, y) => page.evaluate(([bx, by]) => {
+        const canvas = document.querySelector('[data-name="kokuban"]');
+        const r = canvas.getBoundingClientRect();
+        const scale = r.width / canvas.offsetWidth;
+        return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
+      }, [x, y]);
+      const from = await boardPoint(...SQUARE);
+      const to = await boardPoint(...CELL[0]);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      for (let i = 1; i <= 4; ++i) {
+        await page.mouse.move(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+      }
+      await page.mouse.up();
+      await settled();
+      for (let i = 0; i < 30; ++i) await page.click('[data-name="susumu"]');
+      await page.waitForFunction(() => document.querySelector('[data-name="Text1"]').value === ' 15.0');
+      await page.keyboard.down('Alt');
+      await page.keyboard.press('KeyK');
+      await page.keyboard.up('Alt');
+      await page.waitForFunction(() => window.heard.buffers.length === 1);
+      const heard = await page.evaluate(() => window.heard);
+      assert.equal(heard.contexts.length, 1);
+      heardAsTheLessonHasIt(heard.buffers[0]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await ff.close();
+    }
   });
 });
