@@ -7,19 +7,22 @@
 kansu_log() { printf 'kansu: %s\n' "$*" >&2; }
 kansu_die() { kansu_log "$*"; exit 1; }
 
-# Everything the program needs to build and run; Qt Multimedia (its headers, and the library
-# with its sound back ends) plays the graph heard.
+# Everything the program needs to build and run; qt6-translations-l10n holds Qt's own words
+# (its dialogs' buttons, the text boxes' edit menu) in Japanese; Qt Multimedia (its headers,
+# and the library with its sound back ends) plays the graph heard.
 KANSU_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libqt6multimedia6 libfontconfig-dev libstb-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-multimedia-dev libqt6multimedia6
+  libfontconfig-dev libstb-dev
   fonts-ipafont-gothic
 )
 # What the tests and benchmarks need beyond that; `locales` holds the sources of the
 # decimal-comma locale that the tests compile for themselves, and one test starts the window on
 # a virtual X server and clicks it with the X pointer; zlib reads back the PNG the program
-# writes, and poppler-utils reads the printed worksheet (pdftotext, pdftoppm).
+# writes, and poppler-utils reads the printed worksheet (pdftotext, pdftoppm); one test works the
+# window through AT-SPI as a screen reader does, in a D-Bus session of its own.
 KANSU_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils locales xvfb xauth xdotool
-  zlib1g-dev poppler-utils)
+  zlib1g-dev poppler-utils dbus at-spi2-core python3-pyatspi)
 # scripts/fuzz (run by scripts/test): Debian's clang and its runtimes, libFuzzer among them.
 KANSU_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What bench/run and bench/profile need beyond both: a virtual X server to time the start-up

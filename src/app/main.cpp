@@ -10,6 +10,7 @@
 #include "app/DisplayCheck.h"
 #include "app/JapaneseFont.h"
 #include "app/MissingFontText.h"
+#include "app/QtTranslations.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   kansu::WatchPlatform();
   QApplication application(argc, argv);
   kansu::StopWatchingPlatform();
+  kansu::LoadQtTranslations(application);
   // Where the window's zoom is remembered (~/.config/kansu/kansu.conf).
   QCoreApplication::setOrganizationName("kansu");
   QCoreApplication::setApplicationName("kansu");

@@ -168,26 +168,31 @@ TEST(TeacherMenu, OpensByRightClickOffTheBoardAndTheTextBoxesDisabledButtonsIncl
   ASSERT_FALSE(running.Form().tomeru().Enabled()) << "ストップ is disabled at rest";
   QMenu& menu = running.Teacher().Menu();
 
+  // What comes up: the teacher's menu, the field's own edit menu, or nothing.
+  enum Comes { Teachers, FieldsOwn, Nothing };
   struct Place {
     const char* what;
     QPoint at;
-    bool opens;
+    Comes comes;
   };
   const Place places[] = {
-      {"the title", QPoint(30, 25), true},
-      {"a button", CentreOf(running, running.Form().susumu()), true},
-      {"a disabled button", CentreOf(running, running.Form().tomeru()), true},
-      {"a check box", CentreOf(running, running.Form().Check1()), true},
-      {"the check box on the board", CentreOf(running, running.Form().Check4()), true},
-      {"the table box", CentreOf(running, running.Form().hyo()), true},
-      {"the board", running.BoardPoint(150, 300), false},
-      {"a letter on the board", LetterOnTheBoard(running), false},
-      {"the read-out", CentreOf(running, running.Form().Text1()), false},
-      {"the speed box", CentreOf(running, running.Form().Combo1()), false},
+      {"the title", QPoint(30, 25), Teachers},
+      {"a button", CentreOf(running, running.Form().susumu()), Teachers},
+      {"a disabled button", CentreOf(running, running.Form().tomeru()), Teachers},
+      {"a check box", CentreOf(running, running.Form().Check1()), Teachers},
+      {"the check box on the board", CentreOf(running, running.Form().Check4()), Teachers},
+      {"the table box", CentreOf(running, running.Form().hyo()), Teachers},
+      {"the board", running.BoardPoint(150, 300), Nothing},
+      {"a letter on the board", LetterOnTheBoard(running), Nothing},
+      {"the read-out", CentreOf(running, running.Form().Text1()), FieldsOwn},
+      {"the speed box", CentreOf(running, running.Form().Combo1()), FieldsOwn},
   };
   for (const Place& place : places) {
     RightClick(running, place.at);
-    EXPECT_EQ(OpenPopup() == &menu, place.opens) << place.what;
+    const Comes came = OpenPopup() == &menu                   ? Teachers
+                       : qobject_cast<QMenu*>(OpenPopup()) ? FieldsOwn
+                                                            : Nothing;
+    EXPECT_EQ(came, place.comes) << place.what;
     if (OpenPopup()) QTest::keyClick(OpenPopup(), Qt::Key_Escape);
     ASSERT_EQ(OpenPopup(), nullptr) << place.what;
   }
@@ -317,13 +322,15 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   const QImage saved(file);
   EXPECT_EQ(saved.size(), QSize(twice.Width() * 2, twice.Height() * 2));
 
-  // Ctrl+P: the print dialog with the worksheet's choice; 解答 as a PDF file.
+  // Ctrl+P: the print dialog with the worksheet's choice, the pupils' first; 解答 as a PDF
+  // file.
   QTest::keyClick(&running.View().Widget(), Qt::Key_P, Qt::ControlModifier);
   auto* print = OpenDialog<QPrintDialog>();
   ASSERT_NE(print, nullptr);
   auto* answers = print->findChild<QRadioButton*>("answers");
   ASSERT_NE(answers, nullptr);
   EXPECT_TRUE(answers->isVisibleTo(print)) << "the worksheet's choice is in view";
+  EXPECT_TRUE(print->findChild<QRadioButton*>("pupils")->isChecked());
   auto* toPdf = print->findChild<QPushButton*>("savePdf");
   ASSERT_TRUE(answers && toPdf);
   answers->setChecked(true);
@@ -338,6 +345,11 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains(QString::fromUtf8("解答")));
+  // Chosen once, the answers are what the dialog offers from then on, as on the page.
+  running.Teacher().Action(TeacherTool::PrintWorksheet).trigger();
+  ASSERT_EQ(OpenDialog<QPrintDialog>(), print);
+  EXPECT_TRUE(answers->isChecked());
+  print->reject();
   EXPECT_TRUE(words.contains("14.6")) << words.toStdString();  // x = 6: 12.5 + 2.1
 }
 
@@ -356,7 +368,7 @@ TEST(TeacherMenu, SaysSoWhenAFileCannotBeWritten) {
   save->close();
   auto* message = OpenDialog<QMessageBox>();
   ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text(), QString::fromUtf8("画像を保存できませんでした。"));
+  EXPECT_EQ(message->text(), QString::fromUtf8(TeacherTextOf(TeacherText::PictureFailed)));
   message->close();
 }
 

@@ -1,10 +1,13 @@
 // A screen reader's actions do what a click does: "Toggle" on each check box and "Press" on
 // each button, through Qt's accessibility as AT-SPI calls them, leave the window exactly as the
-// same click with the mouse does, at once.
+// same click with the mouse does, once the event loop has delivered them as it delivers the
+// mouse's; the call itself returns at once, also for a press that starts the automatic run.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <ostream>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "RunningForm.h"
+#include "WaitFor.h"
+#include "model/BoardGeometry.h"
 
 namespace kansu {
 namespace {
@@ -56,6 +61,9 @@ QAccessibleActionInterface* Actions(RunningForm& running, const Control& control
   return reader ? reader->actionInterface() : nullptr;
 }
 
+// What the event loop does next with an action posted to it.
+void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
+
 TEST(AssistiveActions, ToggleOnEachCheckBoxIsAClick) {
   const struct {
     const char* name;
@@ -89,6 +97,7 @@ TEST(AssistiveActions, ToggleOnEachCheckBoxIsAClick) {
       ASSERT_NE(actions, nullptr);
       ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
       actions->doAction(QAccessibleActionInterface::toggleAction());
+      DeliverPosted();
       const Outcome after = OutcomeOf(byReader);
       EXPECT_EQ(after, OutcomeOf(byMouse));
       EXPECT_NE(after.ticks, before.ticks);
@@ -119,12 +128,45 @@ TEST(AssistiveActions, PressOnEachButtonIsAClick) {
     EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
               mouseButton.Enabled());
     actions->doAction(QAccessibleActionInterface::pressAction());
+    DeliverPosted();
     EXPECT_EQ(OutcomeOf(byReader), OutcomeOf(byMouse));
   }
   // 終了 would end the tests' own event loops: it offers its press, which is the same click.
   EXPECT_TRUE(Actions(byReader, byReader.Form().end())
                   ->actionNames()
                   .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A reader's press on 自　動 returns before the run has made a step, as a click of the mouse
+// does, and the run goes on from the event loop; while it runs, ストップ pressed the same way
+// ends it. (Run inside the press, the run would hold the reader's call for its whole length,
+// 7.5 s at speed 50, and every call the reader made meanwhile would wait behind it.)
+TEST(AssistiveActions, PressOnAutoReturnsAtOnceAndStopReachesTheRun) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.TypeInto(form.Combo1(), " 10");  // 50 ms after each of the 30 steps
+  Actions(running, form.jidou())->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(form.State().px, kStartPx) << "the press returned only after the run";
+  ASSERT_FALSE(form.RunInProgress());
+
+  // The run's pauses deliver events: once P has made two steps, ストップ is pressed.
+  double pxAtStop = 0;
+  QTimer during;
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (pxAtStop != 0 || !form.RunInProgress()) return;
+    if (form.State().px > kStartPx - 2 * kStepPixels) return;
+    QAccessibleActionInterface* stop = Actions(running, form.tomeru());
+    EXPECT_TRUE(stop->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    stop->doAction(QAccessibleActionInterface::pressAction());
+    pxAtStop = form.State().px;
+  });
+  during.start(1);
+  ASSERT_TRUE(WAIT_FOR(pxAtStop != 0 && !form.RunInProgress()));
+  // Stopped when the pause that the press came in ended, or the one after it.
+  EXPECT_GE(form.State().px, pxAtStop - kStepPixels);
+  EXPECT_GT(form.State().px, kEndPx);
+  EXPECT_TRUE(form.jidou().Enabled());
+  EXPECT_FALSE(form.tomeru().Enabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <array>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "Ink.h"
 #include "RunningForm.h"
+#include "WaitFor.h"
 
 namespace kansu {
 namespace {
@@ -178,6 +180,64 @@ TEST(DragDrop, AnyButtonDrags) {
   running.Drag({545, 55}, {355, 225}, Qt::RightButton);
   running.Drag({370, 70}, {445, 225}, Qt::MiddleButton);
   EXPECT_EQ(form.State().cells, (Cells{K::Square, K::Triangle, K::None}));
+}
+
+// A drag that a dialog or a menu interrupts (the pupil holds a piece and presses a teacher's
+// key) is cancelled as the window loses the mouse: once the dialog or the menu is closed with
+// Esc, the outline is home and no cell has changed; P has not gone back to its start.
+TEST(DragDrop, ADragInterruptedByADialogOrAMenuIsCancelled) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } interruptions[] = {
+      {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
+      {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+      {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+  };
+  const struct {
+    const char* what;
+    QPointF from;
+  } drags[] = {
+      {"from the palette", {545, 55}},
+      {"from cell 1", {445, 225}},
+  };
+  for (const auto& interruption : interruptions) {
+    for (const auto& drag : drags) {
+      SCOPED_TRACE(std::string(drag.what) + ", " + interruption.what);
+      RunningForm running;
+      Form1& form = running.Form();
+      running.Compose({K::None, K::Square, K::None});
+      running.Click(form.susumu());
+      const Cells before = form.State().cells;
+      const QPoint over = running.BoardPoint(355, 225);  // cell 0
+      QTest::mousePress(running.Window(), Qt::LeftButton, {},
+                        running.BoardPoint(drag.from.x(), drag.from.y()));
+      QTest::mouseMove(running.Window(), over);
+      ASSERT_EQ(form.State().dragKind, K::Square);
+      ASSERT_NE(form.Line6(0).X1(), 500);  // the outline is carried
+
+      QTest::keyClick(running.Window(), interruption.key, interruption.modifiers);
+      QWidget* opened = nullptr;
+      ASSERT_TRUE(WAIT_FOR((opened = QApplication::activePopupWidget()
+                                         ? QApplication::activePopupWidget()
+                                         : QApplication::activeModalWidget()) != nullptr));
+      // The pupil lets go while it is open, then closes it.
+      QTest::mouseRelease(running.Window(), Qt::LeftButton, {}, over);
+      QTest::keyClick(opened, Qt::Key_Escape);
+      ASSERT_TRUE(
+          WAIT_FOR(!QApplication::activePopupWidget() && !QApplication::activeModalWidget()));
+
+      EXPECT_EQ(form.State().dragKind, K::None);
+      EXPECT_EQ(form.State().cells, before);
+      EXPECT_EQ(form.State().px, 301);
+      EXPECT_EQ(form.Line6(0).X1(), 500);
+      for (int i = 0; i < 8; ++i) EXPECT_TRUE(form.Label8(i).Visible()) << i;
+      // The next press on the board is a drag of its own.
+      running.Drag({545, 55}, {355, 225});
+      EXPECT_EQ(form.State().cells, (Cells{K::Square, K::Square, K::None}));
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/DesktopWindow.h"
+#include "app/QtTranslations.h"
 
 namespace kansu::test {
 
@@ -35,6 +36,8 @@ inline int RunOnOffscreenScreen(int argc, char** argv, const QString& name, int 
   qputenv("QT_QPA_PLATFORM", platform);
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  // Qt's own words in the user's language, as the program has them (app/main.cpp).
+  kansu::LoadQtTranslations(application);
   kansu::SetUpApplicationLook();
   if (withApplication) withApplication();
   return RUN_ALL_TESTS();

@@ -64,9 +64,11 @@ async function open(fragment = '', options = {}) {
   const menuShown = () => page.$eval('#teacher-menu', (menu) => !menu.hidden);
   const focused = () => page.evaluate(() => document.activeElement.dataset.tool ??
     document.activeElement.dataset.name ?? document.activeElement.tagName);
-  const said = (pattern) => page.waitForFunction(
-    (source) => new RegExp(source).test(document.getElementById('teacher-said').textContent),
-    pattern.source);
+  // Waits for the message the program names (its TeacherText, as the page's script knows it).
+  const said = (name) => page.waitForFunction((text) => {
+    Module._kansu_teacher_menu();
+    return document.getElementById('teacher-said').textContent === kansuPage.answer.texts[text];
+  }, name);
   // Waits until the program has taken every event the page posted.
   const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
   return { context, page, errors, centre, board, menuShown, focused, said, settled };
@@ -182,7 +184,7 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Shift+F10');
     for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
-    await p.said(/リンクをコピーしました/);
+    await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
                  `${server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
     await p.context.close();
@@ -221,7 +223,7 @@ describe('the teacher\'s menu', () => {
     const entry = await p.centre('#teacher-menu [data-tool="link"]');
     await touch('touchStart', entry);
     await touch('touchEnd', entry);
-    await p.said(/リンクをコピーしました/);
+    await p.said('linkCopied');
     assert.deepEqual(p.errors, []);
     await p.context.close();
   });
@@ -234,7 +236,7 @@ describe('what the tools give', () => {
       // Stepped out a little: the table is the figure's, not what has been stepped.
       await p.page.click('[data-name="susumu"]');
       await p.page.keyboard.press('Control+Shift+C');
-      await p.said(/表をコピーしました/);
+      await p.said('tableCopied');
       const y = exactAreas(cells);
       const copied = await p.page.evaluate(async () => {
         const [item] = await navigator.clipboard.read();
@@ -288,7 +290,7 @@ describe('what the tools give', () => {
     assert.ok(w > 2 * 600 && h > 2 * (400 + 110), `${w} × ${h}`);
     await p.page.mouse.click(...Object.values(await p.centre('[data-name="Label6"]')), { button: 'right' });
     await p.page.click('#teacher-menu [data-tool="copyPicture"]');
-    await p.said(/画像をコピーしました/);
+    await p.said('pictureCopied');
     const copied = await p.page.evaluate(async () => {
       const [item] = await navigator.clipboard.read();
       return [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];

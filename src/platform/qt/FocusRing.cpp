@@ -11,6 +11,9 @@ namespace {
 
 // Read by the buttons' style sheets as well (QPushButton[kansuRing="true"]).
 constexpr const char* kRingProperty = "kansuRing";
+// On the application, between the focus leaving a widget that was disabled while it held it
+// and the focus coming to the widget Qt hands it on to: whether the ring was shown.
+constexpr const char* kHandedOnProperty = "kansuRingHandedOn";
 
 void SetRing(QWidget& widget, bool shown) {
   if (RingShown(widget) == shown) return;
@@ -34,12 +37,27 @@ bool RingShown(const QWidget& widget) { return widget.property(kRingProperty).to
 
 void RingFocusIn(QWidget& widget, Qt::FocusReason reason) {
   if (AwayAndBack(reason)) return;
+  // Qt hands the focus of a widget disabled while it holds it (自　動 as a run starts) to the
+  // next one as Tab would: the ring goes with it only if the keyboard had put it there, and a
+  // button clicked with the mouse passes on none.
+  const QVariant handedOn = qApp->property(kHandedOnProperty);
+  if (handedOn.isValid()) {
+    qApp->setProperty(kHandedOnProperty, QVariant());
+    if (reason == Qt::TabFocusReason) {
+      SetRing(widget, handedOn.toBool());
+      return;
+    }
+  }
   SetRing(widget, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                       reason == Qt::ShortcutFocusReason);
 }
 
 void RingFocusOut(QWidget& widget, Qt::FocusReason reason) {
-  if (!AwayAndBack(reason)) SetRing(widget, false);
+  if (AwayAndBack(reason)) return;
+  qApp->setProperty(kHandedOnProperty, reason == Qt::TabFocusReason && !widget.isEnabled()
+                                           ? QVariant(RingShown(widget))
+                                           : QVariant());
+  SetRing(widget, false);
 }
 
 void RingForKeyboard() {

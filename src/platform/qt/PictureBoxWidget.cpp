@@ -1,5 +1,6 @@
 #include "platform/qt/PictureBoxWidget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -188,6 +189,7 @@ MouseEvent PictureBoxWidget::ToBoxEvent(const QMouseEvent& event, bool pressedBu
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  PressBegins();
   if (!loop_.Ending()) box_.MouseDown(ToBoxEvent(*event, true));
 }
 
@@ -196,7 +198,43 @@ void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) PressEnds();
   if (!loop_.Ending()) box_.MouseUp(ToBoxEvent(*event, true));
+}
+
+void PictureBoxWidget::PressBegins() {
+  if (pressed_) return;
+  pressed_ = true;
+  // Any menu or list that opens meanwhile takes the mouse: Qt grabs it for every pop-up.
+  qApp->installEventFilter(this);
+}
+
+void PictureBoxWidget::PressEnds() {
+  if (!pressed_) return;
+  pressed_ = false;
+  qApp->removeEventFilter(this);
+}
+
+void PictureBoxWidget::PressTaken() {
+  if (!pressed_) return;
+  PressEnds();
+  if (!loop_.Ending()) box_.PointerCancelled();
+}
+
+bool PictureBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+    PressTaken();
+  }
+  return false;
+}
+
+bool PictureBoxWidget::event(QEvent* event) {
+  // A dialog of the window (Ctrl+P, Ctrl+S), or another window, takes the mouse.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
+    PressTaken();
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace kansu

@@ -33,12 +33,20 @@ class PictureBoxWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Where a dialog, a menu or another window takes the mouse in the middle of a press on the
+  // box, the press is cancelled (the box's pointer cancel): the release will not come here.
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   MouseEvent ToBoxEvent(const QMouseEvent& event, bool pressedButton) const;
+  // A press begins, ends with its release, or is cancelled because the mouse went elsewhere.
+  void PressBegins();
+  void PressEnds();
+  void PressTaken();
   // Whether the focus mark's ring shows: the box has the focus, and the keyboard gave it.
   bool Ringed() const;
   // Where the focus mark's ring is painted, in the widget's pixels; empty when there is none.
@@ -53,6 +61,7 @@ class PictureBoxWidget : public QWidget {
 
   PictureBox& box_;
   EventLoop& loop_;
+  bool pressed_ = false;  // a mouse button went down on the box and has not come up yet
   double zoom_ = 1;
   // What has changed since the last paint, in the widget's pixels. Asking for one growing
   // rectangle keeps the region to repaint a single rectangle, where a step's hundreds of

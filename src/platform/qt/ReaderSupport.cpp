@@ -1,11 +1,13 @@
 #include "platform/qt/ReaderSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPointer>
 #include <vector>
 
 #include "toolkit/AccessibleNames.h"
@@ -103,14 +105,39 @@ class FormAccessible : public QAccessibleWidget {
   std::vector<QAccessible::Id> labels_;
 };
 
+// Whether the widget lies wholly outside its window: the table and the graph boxes until 表
+// or グラフ grows the window over them. Qt calls such a widget visible, as it is shown; a
+// screen reader must neither read it nor offer it as on the screen.
+bool OutsideWindow(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  if (&widget == window) return false;
+  return !window->rect().intersects(QRect(widget.mapTo(window, QPoint(0, 0)), widget.size()));
+}
+
+// A control's widget as readers see it: Qt's own, but neither showing nor visible while it
+// lies beyond the window's edge.
+class ControlReader : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (OutsideWindow(*widget())) {
+      state.invisible = true;
+      state.offscreen = true;
+    }
+    return state;
+  }
+};
+
 // A picture box, named and described by its control: an image, or, for one that takes the
 // keyboard (the board), a grouping that can have the focus, which screen readers announce as a
 // place to work in with keys, as they do a page's interactive canvas.
-class PictureAccessible : public QAccessibleWidget {
+class PictureAccessible : public ControlReader {
  public:
   PictureAccessible(PictureBoxWidget* widget)
-      : QAccessibleWidget(widget,
-                          widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
+      : ControlReader(widget,
+                      widget->Box().TakesKeys() ? QAccessible::Grouping : QAccessible::Graphic),
         box_(widget->Box()) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return NameFor(box_);
@@ -123,27 +150,67 @@ class PictureAccessible : public QAccessibleWidget {
 };
 
 // The speed box: Qt names an editable combo box on Linux by what it holds ("50") and leaves
-// its name to a label's relation; the label here is painted, so the box carries its name.
-class NamedComboBox : public QAccessibleWidget {
+// its name to a label's relation; the label here is painted, so the box carries its name. Its
+// actions open and close the list, as Qt's own combo box's do; like a click, the action is
+// posted and returns at once.
+class NamedComboBox : public ControlReader {
  public:
-  explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit NamedComboBox(QComboBox* combo) : ControlReader(combo, QAccessible::ComboBox) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+    if (t == QAccessible::Value) return Combo()->currentText();
     return QAccessibleWidget::text(t);
   }
+  QAccessible::State state() const override {
+    QAccessible::State state = ControlReader::state();
+    state.expandable = true;
+    state.expanded = ListShown();
+    state.collapsed = !state.expanded;
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << showMenuAction() << pressAction();
+    return names << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    QComboBox* combo = Combo();
+    QMetaObject::invokeMethod(
+        combo,
+        [combo] {
+          if (!combo->isEnabled()) return;
+          if (combo->view()->isVisible()) {
+            combo->hidePopup();
+          } else {
+            combo->showPopup();
+          }
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+  bool ListShown() const { return Combo()->view() && Combo()->view()->isVisible(); }
 };
 
 // A button or a check box whose actions click it, exactly as the mouse does, so that the
 // program's handler runs: Qt's own "Toggle" changes the tick without a click (no handler
-// runs), and its "Press" clicks a tenth of a second later, after an animation.
-class ClickedByActions : public QAccessibleWidget {
+// runs), and its "Press" clicks a tenth of a second later, after an animation. The click is
+// posted to the event loop, as the mouse's is, and the action returns at once: a screen
+// reader calls it over D-Bus and waits for the answer, and the handler may run for long (the
+// automatic run steps and pauses until P reaches its end), during which the reader must stay
+// free to read the steps and to press ストップ.
+class ClickedByActions : public ControlReader {
  public:
   explicit ClickedByActions(QAbstractButton* button)
-      : QAccessibleWidget(button,
-                          button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+      : ControlReader(button, button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {
+  }
 
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = ControlReader::state();
     const QAbstractButton* button = Button();
     if (button->isCheckable()) {
       state.checkable = true;
@@ -159,7 +226,8 @@ class ClickedByActions : public QAccessibleWidget {
   }
   void doAction(const QString& action) override {
     if (action == pressAction() || action == toggleAction()) {
-      Button()->click();  // nothing for a disabled button
+      // Dropped with the button if it goes first; nothing for a button disabled by then.
+      QMetaObject::invokeMethod(Button(), &QAbstractButton::click, Qt::QueuedConnection);
     } else {
       QAccessibleWidget::doAction(action);
     }
@@ -178,6 +246,51 @@ class ClickedByActions : public QAccessibleWidget {
 void Post(QWidget* widget, QAccessible::Event kind) {
   QAccessibleEvent event(widget, kind);
   QAccessible::updateAccessibility(&event);
+}
+
+// Tells readers when a control comes into the window or leaves it, as the window grows for 表
+// or グラフ (or the zoom changes it) and shrinks again.
+class ShowingWatcher : public QObject {
+ public:
+  ShowingWatcher(QWidget& form, const std::vector<QWidget*>& widgets) : QObject(&form) {
+    for (QWidget* widget : widgets) watched_.push_back({widget, OutsideWindow(*widget)});
+    form.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Resize) return false;
+    for (Watched& watched : watched_) {
+      if (!watched.widget) continue;
+      const bool outside = OutsideWindow(*watched.widget);
+      if (outside == watched.outside) continue;
+      watched.outside = outside;
+      QAccessible::State changed;
+      changed.invisible = true;
+      changed.offscreen = true;
+      QAccessibleStateChangeEvent news(watched.widget, changed);
+      QAccessible::updateAccessibility(&news);
+    }
+    return false;
+  }
+
+ private:
+  struct Watched {
+    QPointer<QWidget> widget;
+    bool outside;
+  };
+  std::vector<Watched> watched_;
+};
+
+void CollectWidgets(const std::vector<Control*>& children,
+                    const std::function<QWidget*(const Control&)>& widgetOf,
+                    std::vector<QWidget*>& widgets) {
+  for (Control* child : children) {
+    if (QWidget* widget = widgetOf(*child)) widgets.push_back(widget);
+    if (child->Kind() == ControlKind::PictureBox) {
+      CollectWidgets(static_cast<PictureBox*>(child)->Children(), widgetOf, widgets);
+    }
+  }
 }
 
 void ConnectControls(const std::vector<Control*>& children,
@@ -237,6 +350,9 @@ void ConnectReaders(Window& window, FormWidget& form,
                     const std::function<QWidget*(const Control&)>& widgetOf) {
   QAccessible::registerAccessibleInterface(new FormAccessible(&form, window));
   ConnectControls(window.Children(), widgetOf);
+  std::vector<QWidget*> widgets;
+  CollectWidgets(window.Children(), widgetOf, widgets);
+  new ShowingWatcher(form, widgets);  // owned by the form
   window.OnAnnounce([widgetOf, &form](const Control& about, const std::string& text) {
     QWidget* widget = widgetOf(about);
     if (!widget) widget = &form;

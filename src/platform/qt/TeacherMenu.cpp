@@ -46,6 +46,18 @@ void SetUpA4(QPrinter& printer) {
   printer.setDocName(Text(TeacherText::DocumentName));
 }
 
+// Whether a file can be written there: checked before Qt's printer is given it, which, given a
+// file it cannot open, complains on standard error besides failing.
+bool FolderTakes(const QString& file) {
+  const QFileInfo folder(QFileInfo(file).absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+bool CanWrite(const QString& file) {
+  const QFileInfo info(file);
+  return FolderTakes(file) && (!info.exists() || (info.isFile() && info.isWritable()));
+}
+
 // Qt's own file dialog reads a name typed with double quotes as a list of quoted names and
 // returns one of them, another file than the one typed: such a name is refused, not saved.
 bool TypedWithQuote(const QFileDialog& dialog) {
@@ -164,6 +176,7 @@ bool TeacherMenu::eventFilter(QObject* watched, QEvent* event) {
 
 bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
   SetUpA4(printer);
+  if (!printer.outputFileName().isEmpty() && !CanWrite(printer.outputFileName())) return false;
   const Page page = lesson_.Worksheet(kind);
   QPainter painter;
   // A printer that cannot start (a file where nothing can be written) paints nothing.
@@ -173,11 +186,6 @@ bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
 }
 
 bool TeacherMenu::SaveWorksheetPdf(const QString& file, WorksheetKind kind) {
-  // Checked first: Qt's printer, given a file it cannot open, complains on standard error.
-  const QFileInfo info(file);
-  if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable())) {
-    return false;
-  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
@@ -257,7 +265,7 @@ void TeacherMenu::SavePdfChosen(const QString& file) {
     Failed(Text(TeacherText::FileNameHasQuote));
     return;
   }
-  if (!QFileInfo(QFileInfo(file).absolutePath()).isWritable()) {
+  if (!FolderTakes(file)) {
     Failed(Text(TeacherText::PdfFolderNotWritable));
     return;
   }

@@ -132,8 +132,9 @@ QWidget* MakeButtonWidget(CommandButton& button, EventLoop& loop, QWidget* paren
   const QColor face = ToQColor(button.Look().backColour);
   widget->setProperty(kFaceProperty, face);
   widget->setStyleSheet(ButtonSheet(face, 1));
-  // Only Tab gives a button the focus, so that the focus never follows the mouse.
-  widget->setFocusPolicy(Qt::TabFocus);
+  // Tab and a click give a button the focus, so that Space presses the button last clicked;
+  // the ring shows only where the keyboard put the focus (FocusRing.h).
+  widget->setFocusPolicy(Qt::StrongFocus);
   if (const char key = button.Look().key) {
     const QKeySequence sequence(Qt::ALT | Qt::Key(key));
     widget->setProperty(kKeyProperty, sequence);
@@ -169,7 +170,7 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
   // back colour.
   widget->setBackgroundRole(QPalette::Window);
   widget->setAutoFillBackground(true);
-  widget->setFocusPolicy(Qt::TabFocus);
+  widget->setFocusPolicy(Qt::StrongFocus);  // as a button's
   widget->setChecked(box.Ticked());
   // `clicked` comes from the user only (mouse or Space), after the state has changed.
   QObject::connect(widget, &QCheckBox::clicked, [&box, &loop](bool checked) {

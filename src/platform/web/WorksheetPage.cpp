@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/web/WebLook.h"
+#include "toolkit/Look.h"
 
 namespace kansu {
 
@@ -91,7 +92,7 @@ void ShowWorksheet(const Page& page) {
   SetStyle(sheet, "width", CssMm(page.width));
   SetStyle(sheet, "height", CssMm(page.height));
   SetStyle(sheet, "overflow", "hidden");
-  SetStyle(sheet, "background", "#ffffff");
+  SetStyle(sheet, "background", Css(look::kPaper));
 
   std::vector<std::uint8_t> rgba;
   val svg = val::null();
