@@ -22,7 +22,7 @@ DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font
                                [this](const QWidget* widget) { return PlaceOf(widget); })) {
   form_.UseSound(sound_);
   form_.form().OnNotify([this](const std::string& text) {
-    if (!notice_) notice_ = new NoticeLabel(view_.Widget());
+    if (!notice_) notice_ = new NoticeLabel(view_.Widget(), *view_.WidgetOf(form_.kokuban()));
     notice_->Show(QString::fromStdString(text));
   });
   form_.Form_Load();

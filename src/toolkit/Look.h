@@ -70,7 +70,11 @@ inline constexpr int kNoteShadowPercent = 30;
 inline constexpr Colour kPaper = Rgb(0xFF, 0xFF, 0xFF);
 
 // The window's own notice where nothing else shows what went wrong (no loudspeaker): a
-// message as the menu's are, gone after this many ms or at a click.
+// message as the menu's are, gone after this many ms, in the corner of the board below C that
+// nothing is drawn in: this share of the board's width from its right edge, this many pixels
+// inside its edges. It lets every press through.
 inline constexpr int kNoticeMilliseconds = 8000;
+inline constexpr double kNoticeBoardShare = 0.36;
+inline constexpr int kNoticeInset = 6;
 
 }  // namespace kansu::look

@@ -218,9 +218,19 @@ TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
   running.Click(form.susumu());
   EXPECT_NE(Said(running).toStdString(), kNoSoundDevice) << "said once, not at every step";
   EXPECT_EQ(form.ReadOut().Text(), " 3.0");
-  // A click on the notice puts it away.
-  QTest::mouseClick(notice, Qt::LeftButton);
-  EXPECT_FALSE(notice->isVisible());
+  // It stands on the board, over no control of the window, and lets presses through.
+  EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+  QWidget& window = running.View().Widget();
+  const QRect shown(notice->mapTo(&window, QPoint(0, 0)), notice->size());
+  QWidget* board = running.WidgetOf(form.kokuban());
+  EXPECT_TRUE(QRect(board->mapTo(&window, QPoint(0, 0)), board->size()).contains(shown));
+  for (Control* control : form.AllControls()) {
+    QWidget* widget = running.WidgetOf(*control);
+    if (!widget || widget == board || !widget->isVisible()) continue;
+    if (control->Kind() == ControlKind::PictureBox) continue;
+    const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    EXPECT_FALSE(place.intersects(shown)) << control->Name();
+  }
 }
 
 TEST(GraphHeard, TheItemsShowTheirKeyAndTheKeyWorksWhileTyping) {

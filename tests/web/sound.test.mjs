@@ -238,6 +238,20 @@ describe('the graph heard', () => {
       return notice && !notice.hidden && /音を出す装置が見つかりません/.test(notice.textContent);
     });
     await p.said(/音を出す装置が見つかりません/);
+    // On the board, over none of the page's controls, and every press goes through it.
+    const place = await p.page.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect();
+      const notice = document.getElementById('notice');
+      const n = box(notice);
+      const b = box(document.querySelector('[data-name="kokuban"]'));
+      const inside = n.left >= b.left && n.right <= b.right && n.top >= b.top && n.bottom <= b.bottom;
+      const over = [...document.querySelectorAll('button, input, select')].filter((e) => {
+        const c = box(e);
+        return c.width > 0 && c.left < n.right && n.left < c.right && c.top < n.bottom && n.top < c.bottom;
+      }).map((e) => e.dataset.name ?? e.tagName);
+      return { inside, over, through: getComputedStyle(notice).pointerEvents };
+    });
+    assert.deepEqual(place, { inside: true, over: [], through: 'none' });
     await p.press('susumu');
     assert.equal(await p.page.$eval('[data-name="Text1"]', (t) => t.value), ' 2.0');
     assert.deepEqual(p.errors, []);

@@ -1,20 +1,15 @@
 #include "platform/qt/NoticeLabel.h"
 
-#include <QMouseEvent>
-
 #include "platform/qt/QtLook.h"
 #include "toolkit/Look.h"
 
 namespace kansu {
 
-namespace {
-constexpr int kMargin = 8;  // pixels between the notice and the window's edges
-}
-
-NoticeLabel::NoticeLabel(QWidget& window) : QLabel(&window) {
+NoticeLabel::NoticeLabel(QWidget& window, QWidget& board) : QLabel(&window), board_(&board) {
   setObjectName("notice");
   setWordWrap(true);
-  setMargin(6);
+  setMargin(4);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
   setStyleSheet(QString("QLabel { color: %1; background: %2; border: 1px solid %3; }")
                     .arg(ToQColor(look::kMenuText).name(), ToQColor(look::kNoteFace).name(),
                          ToQColor(look::kNoteFrame).name()));
@@ -33,15 +28,12 @@ void NoticeLabel::Show(const QString& text) {
 }
 
 void NoticeLabel::Place() {
-  const QWidget& window = *parentWidget();
-  const int width = window.width() - 2 * kMargin;
+  if (!board_) return;
+  const QRect board(board_->mapTo(parentWidget(), QPoint(0, 0)), board_->size());
+  const int width = static_cast<int>(board.width() * look::kNoticeBoardShare);
   const int height = heightForWidth(width);
-  setGeometry(kMargin, window.height() - kMargin - height, width, height);
-}
-
-void NoticeLabel::mousePressEvent(QMouseEvent* event) {
-  hide();
-  event->accept();
+  setGeometry(board.right() - look::kNoticeInset - width,
+              board.bottom() - look::kNoticeInset - height, width, height);
 }
 
 }  // namespace kansu

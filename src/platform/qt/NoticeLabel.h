@@ -1,23 +1,24 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace kansu {
 
-// A short message over the bottom of the window, with no dialog to answer: it goes after a
-// while, or at a click on it. The window is used as before while it shows.
+// A short message with no dialog to answer, over the free corner of the board below C, right
+// of the read-out: it covers no control and lets every press through to what lies beneath, so
+// the window is used as before while it shows; it goes after a while.
 class NoticeLabel : public QLabel {
  public:
-  explicit NoticeLabel(QWidget& window);
+  // `window` holds it; `board` is the picture box it stands over.
+  NoticeLabel(QWidget& window, QWidget& board);
 
   void Show(const QString& text);
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
  private:
   void Place();
+  QPointer<QWidget> board_;
   QTimer hide_;
 };
 

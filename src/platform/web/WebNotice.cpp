@@ -13,6 +13,8 @@ void ShowPageNotice(const std::string& text) {
   look.set("face", Css(look::kNoteFace));
   look.set("border", Css(look::kNoteFrame));
   look.set("milliseconds", look::kNoticeMilliseconds);
+  look.set("share", look::kNoticeBoardShare);
+  look.set("inset", look::kNoticeInset);
   emscripten::val::global("kansuPage").call<void>("showNotice", text, look);
 }
 
