@@ -163,8 +163,18 @@ class PixelImage {
   struct Unfilled {};
   PixelImage(int width, int height, Unfilled)
       : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(new Pixel[Count()]) {}
-  PixelImage(int width, int height, RawPixel fill) : PixelImage(width, height, Unfilled{}) {
-    FillPixels(pixels_.get(), Count(), fill.value);
+  PixelImage(int width, int height, RawPixel fill)
+      : width_(std::max(width, 0)),
+        height_(std::max(height, 0)),
+        pixels_(Filled(Count(), fill.value)) {}
+
+  // `count` pixels of one value. The count is the one the memory was allocated for, held in
+  // one variable: read again from the members after the allocation, it could (as far as the
+  // optimiser knows) have changed, and g++ would warn of a fill past the end.
+  static std::unique_ptr<Pixel[]> Filled(std::size_t count, Pixel pixel) {
+    std::unique_ptr<Pixel[]> pixels(new Pixel[count]);
+    FillPixels(pixels.get(), count, pixel);
+    return pixels;
   }
 
   // Sets `count` pixels from `to` on, a block of memory at a time, doubling: the page's

@@ -23,8 +23,8 @@ constexpr int kGridColumns = 17;
 constexpr int kGridRows = 22;
 constexpr double kCm2PerGridRow = 4;
 constexpr double kGridRowPixels = kGraphPixelsPerCm2 * kCm2PerGridRow;
-constexpr double kGridLineLength = 350;  // horizontal lines, rightwards from the y axis
-constexpr double kGridTop = 10;          // where the vertical lines end
+constexpr double kGridLineLength = kGraphPaperRight - kGraphOriginX;  // horizontal lines
+constexpr double kGridTop = kGraphPaperTop;  // where the vertical lines end
 
 // A second line just outside the origin's grid lines makes both axes 2 pixels thick.
 constexpr double kAxisX = kGraphOriginX - 1;
@@ -55,7 +55,6 @@ constexpr double kSquareTop = 10;
 
 constexpr Colour kGridColour = QBColor(2);   // green
 constexpr Colour kLabelColour = QBColor(0);  // black
-constexpr Colour kCurveColour = QBColor(9);  // light blue
 constexpr int kCurvePen = 3;
 constexpr int kGridPen = 1;
 
@@ -114,6 +113,12 @@ void DrawGraphAxes(Surface& gamen, std::int16_t mode) {
 
 void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view distanceText,
                       std::int16_t mode) {
+  GraphCurve unused;
+  PlotGraphSegment(gamen, state, distanceText, mode, unused);
+}
+
+void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view distanceText,
+                      std::int16_t mode, GraphCurve& curve) {
   // At x = 0 there is no segment to draw or erase: a step back to the start leaves the first
   // segment standing, and the last plotted point stays where it was.
   if (state.px == kStartPx) return;
@@ -122,10 +127,15 @@ void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view dis
   if (!index) return;
 
   gamen.SetDrawWidth(kCurvePen);
-  gamen.SetForeColor(mode == 0 ? kCurveColour : kGraphBackColour);
+  gamen.SetForeColor(mode == 0 ? kGraphCurveColour : kGraphBackColour);
   const double pointX = kGraphOriginX + kGraphPixelsPerCm * x;
   const double pointY = kGraphOriginY - kGraphPixelsPerCm2 * state.area[*index].Cm2();
   gamen.Line(state.gx, state.gy, pointX, pointY);
+  if (mode == 0) {
+    curve.push_back({state.gx, static_cast<double>(state.gy), pointX, pointY});
+  } else if (!curve.empty()) {
+    curve.pop_back();
+  }
   // The next segment starts from a whole-pixel y, this one ended at the exact point.
   state.gx = pointX;
   state.gy = ToInt16(pointY);

@@ -6,11 +6,14 @@
 #include "board/Colour.h"
 #include "board/Surface.h"
 #include "model/ExerciseState.h"
+#include "model/KeptGraphs.h"
 
 namespace kansu {
 
 // The graph box's back colour; a segment drawn in it is erased.
 inline constexpr Colour kGraphBackColour = kPaleYellow;
+// The graph's own curve, light blue; a worksheet finds the curve by it to set it over the paper.
+inline constexpr Colour kGraphCurveColour = QBColor(9);
 
 // The squared paper of the graph box `gamen`: the green grid (every cm of x, every 4 cm² of
 // y), the two axes and the black scale labels, in gamen's current font. Mode 0 clears the box
@@ -26,5 +29,9 @@ void DrawGraphAxes(Surface& gamen, std::int16_t mode);
 // table.
 void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view distanceText,
                       std::int16_t mode);
+// The same, and the curve as plotted follows: a drawn segment is added to it, an erase takes
+// its last segment away.
+void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view distanceText,
+                      std::int16_t mode, GraphCurve& curve);
 
 }  // namespace kansu

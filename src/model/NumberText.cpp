@@ -14,12 +14,15 @@ namespace {
 std::string Printed(const char* format, double value) {
   char buffer[400];  // room for any double in %f
   std::snprintf(buffer, sizeof buffer, format, value);
-  std::string digits = buffer;
+  const std::string_view printed = buffer;
   const std::string_view point = std::localeconv()->decimal_point;
-  if (!point.empty() && point != ".") {
-    const std::size_t at = digits.find(point);
-    if (at != std::string::npos) digits.replace(at, point.size(), ".");
-  }
+  const std::size_t at = point.empty() || point == "." ? printed.npos : printed.find(point);
+  if (at == printed.npos) return std::string(printed);
+  // Put together from the two sides (a replace in place makes g++ 12 warn of overlapping
+  // copies that cannot happen).
+  std::string digits(printed.substr(0, at));
+  digits += '.';
+  digits += printed.substr(at + point.size());
   return digits;
 }
 

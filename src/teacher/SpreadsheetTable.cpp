@@ -12,7 +12,11 @@ std::string SpreadsheetNumber(Area area) {
   const std::int32_t tenth = std::abs(tenths) % 10;
   std::string text = tenths < 0 ? "-" : "";
   text += std::to_string(whole);
-  if (tenth != 0) text += "." + std::to_string(tenth);
+  if (tenth != 0) {
+    // Appended piece by piece: "." + a string makes g++ 12 warn of an overlapping copy.
+    text += '.';
+    text += std::to_string(tenth);
+  }
   return text;
 }
 

@@ -28,6 +28,11 @@ constexpr TeacherToolInfo kTools[] = {
      {kCtrl, false, "S"}, "ボード・表・グラフの画像を PNG で保存します", ToolPlatforms::OnBoth},
     {TeacherTool::CopyLink, "link", ToolKind::Action, "リンクをコピー", {},
      "いまの図形を開くページのリンクをコピーします", ToolPlatforms::PageOnly},
+    {TeacherTool::ClearPrediction, "clearPrediction", ToolKind::Action, "予想を消す", {},
+     "グラフに描いた予想を消します", ToolPlatforms::OnBoth},
+    {TeacherTool::KeepGraphs, "keepGraphs", ToolKind::Check, "前のグラフを残す", {},
+     "ピースを置いたとき、それまでのグラフを薄い色で残します（新しい三つまで）",
+     ToolPlatforms::OnBoth},
     // Alt+K, for kiku (to listen): free beside the lesson's Alt+O, M, R, A and P in Chrome,
     // Firefox and Safari on ChromeOS, iPadOS and the Linux desktops, as they are.
     {TeacherTool::HearGraph, "hearGraph", ToolKind::Action, "グラフを音で聞く",

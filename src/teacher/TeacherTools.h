@@ -34,6 +34,8 @@ enum class TeacherTool {
   CopyPicture,
   SavePicture,
   CopyLink,
+  ClearPrediction,  // 予想を消す: the pupil's prediction off the graph
+  KeepGraphs,       // 前のグラフを残す: a drop keeps the graph drawn so far, to compare
   HearGraph,   // the graph drawn so far, heard
   StepSounds,  // a tone at each step
   Count  // not a tool: the number of them

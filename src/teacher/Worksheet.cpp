@@ -131,9 +131,12 @@ Page MakeWorksheet(const WorksheetLesson& lesson, WorksheetKind kind,
   Writer out(page, *font);
   int y = AddHeading(out, kind, kMargin);
   y = AddNameLine(out, y + 40);
-  y += 80;
-  y += AddWorksheetFigure(page, lesson, *font, (kPageWidth - WorksheetFigureWidth()) / 2, y);
-  y = AddTable(out, AreasAtWholeCentimetres(lesson.cells, lesson.arcArea), kind, y + 80);
+  // The figure's box holds its letters with the room above and below them that the font
+  // gives a line: less space is left around it than around the table.
+  y += 20;
+  y += AddWorksheetFigure(page, lesson, *font,
+                          (kPageWidth - WorksheetFigureWidth(lesson, *font)) / 2, y);
+  y = AddTable(out, AreasAtWholeCentimetres(lesson.cells, lesson.arcArea), kind, y + 40);
   AddWorksheetGraph(page, lesson, kind, font, (kPageWidth - WorksheetGraphWidth()) / 2, y + 80);
   return page;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "board/Figure.h"
 #include "board/Font.h"
@@ -14,12 +16,32 @@ namespace kansu {
 // boxes, the graph paper empty) and the answers (every y, the whole graph).
 enum class WorksheetKind { Pupils, Answers };
 
+// A line the window paints over the board's figure (a side of rectangle ABCD, the base
+// line), in board pixels, with the program's square pen `width` pixels wide.
+struct FigureLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int width = 1;
+};
+
+// A letter the window paints by the figure (a corner, P), its text's top-left at (left, top)
+// in board pixels, `em` pixels to the em.
+struct FigureLetter {
+  std::string text;
+  int left = 0, top = 0;
+  double em = 0;
+  bool bold = false;
+};
+
 // What the worksheet is made from: the figure as composed and how the window shows it.
 struct WorksheetLesson {
   Cells cells{};
   std::array<float, kArcAreaSize> arcArea{};
   bool gridShown = false;       // 方眼 ticked: the figure is drawn on its grid
   double graphFontPoints = 9;   // the graph box's font, which its scale labels print in
+  // What the window paints over and beside the figure with P at its start, where it paints
+  // it: the worksheet prints these as lines and text, dark on the paper.
+  std::vector<FigureLine> figureLines;
+  std::vector<FigureLetter> figureLetters;
 };
 
 // The worksheet on A4 portrait: the heading 関数の利用 and the kind, a line for the pupil's

@@ -18,12 +18,6 @@ constexpr int kBoxWidth = 389;
 constexpr int kBoxHeight = 509;
 constexpr int kPaperHeight = 490;
 
-// A logical pixel coordinate of a pen's path as the middle of the band of pixels the pen
-// covers: a pen of w pixels covers from the path point less w/2 (whole pixels) on.
-double PenMiddle(double coordinate, int pen) {
-  return RoundHalfEven(coordinate) - pen / 2 + pen / 2.0;
-}
-
 }  // namespace
 
 int WorksheetGraphWidth() { return kBoxWidth * kDotsPerPixel; }
@@ -49,20 +43,34 @@ int AddWorksheetGraph(Page& page, const WorksheetLesson& lesson, WorksheetKind k
   const auto mm = [&](double pixels, int origin) {
     return DotsToMm(origin + pixels * kDotsPerPixel);
   };
-  gamen.History().ForEach([&](const DrawOp& op) {
+  // On the screen each segment is plotted under the grid drawn again over it (which restores
+  // what an erased segment painted over); on paper the curve lies over the grid: the paper's
+  // lines and labels first, then the curve.
+  const auto add = [&](const DrawOp& op) {
     const Colour colour = PixelImage::ToColour(op.pixel);
     if (op.kind == DrawOp::Kind::Line) {
-      page.items.push_back(PageLine{mm(PenMiddle(op.a, op.pen), left),
-                                    mm(PenMiddle(op.b, op.pen), top),
-                                    mm(PenMiddle(op.c, op.pen), left),
-                                    mm(PenMiddle(op.d, op.pen), top),
-                                    DotsToMm(op.pen * kDotsPerPixel), colour});
+      // Made in its place from the line: g++ 12 takes a moved variant's other kinds for
+      // uninitialised.
+      page.items.emplace_back(
+          std::in_place_type<PageLine>,
+          PageLine{mm(PenMiddle(op.a, op.pen), left), mm(PenMiddle(op.b, op.pen), top),
+                   mm(PenMiddle(op.c, op.pen), left), mm(PenMiddle(op.d, op.pen), top),
+                   DotsToMm(op.pen * kDotsPerPixel), colour});
     } else if (op.kind == DrawOp::Kind::Text && op.font) {
       const double em = op.c * kDotsPerPixel;
       page.items.push_back(PageText{op.text, mm(op.a, left),
                                     DotsToMm(top + op.b * kDotsPerPixel + op.font->Ascent(em)),
                                     DotsToMm(em), op.pen != 0, colour});
     }
+  };
+  const auto onCurve = [](const DrawOp& op) {
+    return op.kind == DrawOp::Kind::Line && PixelImage::ToColour(op.pixel) == kGraphCurveColour;
+  };
+  gamen.History().ForEach([&](const DrawOp& op) {
+    if (!onCurve(op)) add(op);
+  });
+  gamen.History().ForEach([&](const DrawOp& op) {
+    if (onCurve(op)) add(op);
   });
   return kPaperHeight * kDotsPerPixel;
 }

@@ -69,6 +69,13 @@ inline constexpr Colour kNoteFrame = Rgb(0x80, 0x80, 0x40);
 inline constexpr int kNoteShadowPercent = 30;
 inline constexpr Colour kPaper = Rgb(0xFF, 0xFF, 0xFF);
 
+// On the graph's pale yellow paper, under its light blue curve and green grid: the pupil's
+// prediction in a strong orange, and the kept graphs of the last figures each in a pale colour
+// of its own, the newest first, each older one paler.
+inline constexpr Colour kPrediction = Rgb(0xF0, 0x6C, 0x00);
+inline constexpr Colour kKeptGraphNewest = Rgb(0xB8, 0x8C, 0xE0);  // lavender
+inline constexpr Colour kKeptGraphMiddle = Rgb(0xEE, 0xA6, 0xC4);  // pink
+inline constexpr Colour kKeptGraphOldest = Rgb(0xD8, 0xCC, 0xB0);  // sand
 // The window's own notice where nothing else shows what went wrong (no loudspeaker): a
 // message as the menu's are, gone after this many ms, in the corner of the board below C that
 // nothing is drawn in: this share of the board's width from its right edge, this many pixels

@@ -89,13 +89,13 @@ void DrawLabel(Canvas& canvas, const Label& label, const Font& font) {
   if (!look.transparent) {
     canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
   }
-  canvas.Text(font, look.caption, place.left, place.top, EmPixels(look.font), look.font.bold,
-              look.foreColour);
+  const PaintedText text = PaintedTextOf(label, &font);
+  canvas.Text(font, text.caption, text.left, text.top, text.em, text.bold, text.colour);
 }
 
 void DrawLineControl(Canvas& canvas, const LineControl& line) {
-  canvas.Line(line.X1(), line.Y1(), line.X2(), line.Y2(), std::max(line.Look().width, 1),
-              line.Look().colour);
+  const PaintedLine painted = PaintedLineOf(line);
+  canvas.Line(painted.x1, painted.y1, painted.x2, painted.y2, painted.width, painted.colour);
 }
 
 void DrawShape(Canvas& canvas, const Shape& shape) {
@@ -186,6 +186,26 @@ PixelPlace LabelPlace(const Label& label, const Font* font) {
     place.height = font->LineHeight(em);
   }
   return place;
+}
+
+PaintedText PaintedTextOf(const Label& label, const Font* font) {
+  const Label::Design& look = label.Look();
+  const PixelPlace place = LabelPlace(label, font);
+  return {.caption = look.caption,
+          .left = place.left,
+          .top = place.top,
+          .em = EmPixels(look.font),
+          .bold = look.font.bold,
+          .colour = look.foreColour};
+}
+
+PaintedLine PaintedLineOf(const LineControl& line) {
+  return {.x1 = line.X1(),
+          .y1 = line.Y1(),
+          .x2 = line.X2(),
+          .y2 = line.Y2(),
+          .width = std::max(line.Look().width, 1),
+          .colour = line.Look().colour};
 }
 
 PixelRect LightweightBounds(const Control& control, const Font* font, double scale) {

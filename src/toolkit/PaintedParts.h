@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "board/Font.h"
 #include "board/PixelImage.h"
 #include "toolkit/Control.h"
 #include "toolkit/Label.h"
+#include "toolkit/LineControl.h"
 #include "toolkit/Look.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Pixels.h"
@@ -46,6 +48,27 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
 // Where a label shows at scale 1, in its container's logical pixels: its place rounded to whole
 // pixels (a half to even) and, with AutoSize, the size of its caption in `font`.
 PixelPlace LabelPlace(const Label& label, const Font* font);
+
+// What a visible label paints, in its container's logical pixels at scale 1: its caption
+// with the top-left of its text at (left, top), `em` pixels to the em, bold or not, in its
+// colour. A worksheet sets the same text down where the window draws it.
+struct PaintedText {
+  std::string caption;
+  int left = 0, top = 0;
+  double em = 0;
+  bool bold = false;
+  Colour colour = 0x000000;
+};
+PaintedText PaintedTextOf(const Label& label, const Font* font);
+
+// What a line control paints: the line between its ends, in its container's logical pixels,
+// with the program's square pen `width` pixels wide (never thinner than one), in its colour.
+struct PaintedLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int width = 1;
+  Colour colour = 0x000000;
+};
+PaintedLine PaintedLineOf(const LineControl& line);
 
 // The logical pixels of its container that a label, line control or shape may change when
 // drawn at `scale`; empty for a hidden label and for any other kind of control.

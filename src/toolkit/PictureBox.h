@@ -41,8 +41,9 @@ class PictureBox : public Control {
     int drawWidth = 1;
   };
   using MouseHandler = std::function<void(const MouseEvent&)>;
-  // True when the key was used; an unused key goes on to the window.
-  using KeyHandler = std::function<bool(BoxKey)>;
+  // True when the key was used; an unused key goes on to the window. `shift` is 1 while Shift
+  // is held (no other modifier reaches a box).
+  using KeyHandler = std::function<bool(BoxKey, int shift)>;
 
   PictureBox(std::string name, Design design, std::shared_ptr<const Font> font);
 
@@ -73,11 +74,14 @@ class PictureBox : public Control {
     if (onPointerCancel_) onPointerCancel_();
   }
 
-  // A box with a key handler takes the keyboard focus in its place in the Tab order.
+  // A box with a key handler takes the keyboard focus in its place in the Tab order, while it
+  // is open to the keys (a box out of the window's view is closed).
   void OnKeyDown(KeyHandler handler) { onKeyDown_ = std::move(handler); }
   void OnFocusLost(std::function<void()> handler) { onFocusLost_ = std::move(handler); }
   bool TakesKeys() const { return static_cast<bool>(onKeyDown_); }
-  bool KeyDown(BoxKey key) { return onKeyDown_ && onKeyDown_(key); }
+  bool KeysOpen() const { return keysOpen_; }
+  void SetKeysOpen(bool open) { SetLive(keysOpen_, open); }
+  bool KeyDown(BoxKey key, int shift = 0) { return onKeyDown_ && onKeyDown_(key, shift); }
   void FocusLost() {
     if (onFocusLost_) onFocusLost_();
   }
@@ -100,6 +104,7 @@ class PictureBox : public Control {
   std::function<void()> onFocusLost_;
   std::function<void()> onPointerCancel_;
   std::optional<ControlRect> focusMark_;
+  bool keysOpen_ = true;
 };
 
 }  // namespace kansu

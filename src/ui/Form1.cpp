@@ -181,9 +181,17 @@ void Form1::ConnectHandlers() {
   kokuban().OnMouseDown([this](const MouseEvent& event) { kokuban_MouseDown(event); });
   kokuban().OnMouseMove([this](const MouseEvent& event) { kokuban_MouseMove(event); });
   kokuban().OnMouseUp([this](const MouseEvent& event) { kokuban_MouseUp(event); });
-  kokuban().OnKeyDown([this](BoxKey key) { return kokuban_KeyDown(key); });
+  kokuban().OnKeyDown([this](BoxKey key, int shift) {
+    // Shift and a key are not the board's: they go on to the window, as every modifier does.
+    return shift == 0 && kokuban_KeyDown(key);
+  });
   kokuban().OnFocusLost([this] { kokuban_FocusLost(); });
   kokuban().OnPointerCancel([this] { kokuban_PointerCancel(); });
+  gamen().OnMouseDown([this](const MouseEvent& event) { gamen_MouseDown(event); });
+  gamen().OnMouseMove([this](const MouseEvent& event) { gamen_MouseMove(event); });
+  gamen().OnMouseUp([this](const MouseEvent& event) { gamen_MouseUp(event); });
+  gamen().OnPointerCancel([this] { graphStroke_ = false; });
+  gamen().OnKeyDown([this](BoxKey key, int shift) { return gamen_KeyDown(key, shift); });
 }
 
 Label& Form1::Label1() { return *Find<Label>("Label1"); }

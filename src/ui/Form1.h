@@ -8,6 +8,8 @@
 #include "board/Font.h"
 #include "board/Palette.h"
 #include "model/ExerciseState.h"
+#include "model/KeptGraphs.h"
+#include "model/Prediction.h"
 #include "ui/AnnouncementPacer.h"
 #include "ui/BoardSpots.h"
 #include "ui/ScreenReaderTexts.h"
@@ -58,6 +60,19 @@ class Form1 {
   bool kokuban_KeyDown(BoxKey key);
   void kokuban_FocusLost();
   void kokuban_PointerCancel();  // the drag ends, nothing dropped
+  // The pupil's prediction drawn on the graph's paper with the pointer, and set from the keys
+  // while the graph box has the focus.
+  void gamen_MouseDown(const MouseEvent& event);
+  void gamen_MouseMove(const MouseEvent& event);
+  void gamen_MouseUp(const MouseEvent& event);
+  bool gamen_KeyDown(BoxKey key, int shift);
+
+  // The teacher's tools for comparing: "予想を消す", and "前のグラフを残す" on or off.
+  void ClearPrediction();
+  void SetKeepGraphs(bool on);
+  bool KeepGraphs() const { return keepGraphs_; }
+  const Prediction& PredictionNow() const { return prediction_; }
+  const KeptGraphs& Kept() const { return kept_; }
 
   // The lesson's sounds (Form1Sound.cpp). `sound` is the platform's loudspeaker; without one
   // every request is answered that no device is there.
@@ -154,7 +169,7 @@ class Form1 {
   double AreaNow() const;      // y, cm², as the table shows it
   // The board, the table and the graph described anew; then x and y announced, after `before`.
   void Describe();
-  void AnnounceValues(std::string_view before = {});
+  void AnnounceValues(std::string_view before = {}, std::string_view after = {});
   // The automatic run's pause after each step; false when the program is ending.
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;     // from the speed box, in ms
@@ -167,6 +182,13 @@ class Form1 {
   // The line array of that name, the palette outlines' among them.
   ControlArray<LineControl>& LineArray(std::string_view name);
   void PutPaletteHome();  // every outline home, every dimension label shown
+  // The graph box drawn afresh with what lies under the curve, when anything does; and the
+  // paper cleared, the curve forgotten, the underlay drawn.
+  void RedrawGamen();
+  void FreshGraphPaper();
+  void ShowGraphKeysMark();                 // the keyboard's x on the graph
+  void SayPrediction();                     // the prediction at the keyboard's x
+  std::string PredictionAfterStep() const;  // what a step out adds to its values, if anything
 
   // The drag in progress began on a piece in a cell, not on the palette.
   bool dragFromCell_ = false;
@@ -182,6 +204,14 @@ class Form1 {
   // The automatic run's steps are announced only now and then, so that a reader keeps up.
   AnnouncementPacer pacer_;
   bool stepOfRun_ = false;  // the step being made is the run's, not the pupil's
+  // The prediction, the graph plotted since the paper was cleared, and the graphs kept of the
+  // last figures while the teacher has "前のグラフを残す" on.
+  Prediction prediction_;
+  GraphCurve curve_;
+  KeptGraphs kept_;
+  bool keepGraphs_ = false;
+  bool graphStroke_ = false;  // the pointer is drawing the prediction
+  int graphKeysIndex_ = 0;    // the keyboard's point on the graph, n = 2·x
   bool returningToStart_ = false;  // 最初に steps back through 戻す: no step of the pupil's
 
   SoundOutput* sound_ = nullptr;

@@ -17,6 +17,7 @@ void Form1::Check1_Click() {
 void Form1::Check2_Click() {
   // The box keeps its graph; only the window's width changes.
   form().SetWidth(GraphCheck().Ticked() ? kWidthWithGraph : kWidthWithoutGraph);
+  gamen().SetKeysOpen(GraphCheck().Ticked());  // the keys reach the box while it is in view
 }
 
 void Form1::Check3_Click() {

@@ -76,6 +76,10 @@ void Form1::kokuban_MouseUp(const MouseEvent& event) {
 
 void Form1::DropAndRedraw() {
   kokuban().Image().SetForeColor(QBColor(14));  // the outlines and the fills' border: yellow
+  // A new figure: the prediction was of the last one, whose graph is kept to compare with
+  // while the teacher asks for it.
+  prediction_.ClearAll();
+  if (keepGraphs_) kept_.Keep(curve_);
   Command2_Click();
   DrawFigure(kokuban().Image(), state_.cells, static_cast<std::int16_t>(kStartPx),
              GridCheck().Ticked());

@@ -42,17 +42,23 @@ void Form1::Describe() {
     const double x = (state_.gx - kGraphOriginX) / kGraphPixelsPerCm;
     if (const std::optional<int> index = AreaIndexOf(x)) last = {{x, state_.area[*index].Cm2()}};
   }
-  gamen().SetSpokenDescription(SpokenGraph(last));
+  int predicted = 0;
+  for (int index = 0; index <= kPredictionLastIndex; ++index) {
+    predicted += prediction_.At(index) ? 1 : 0;
+  }
+  gamen().SetSpokenDescription(SpokenGraph(last) +
+                               SpokenUnderlay(predicted, static_cast<int>(kept_.Count())));
 }
 
-void Form1::AnnounceValues(std::string_view before) {
+void Form1::AnnounceValues(std::string_view before, std::string_view after) {
   Describe();
   if (stepOfRun_) {
     if (!pacer_.MayAnnounceStep(RestOfRun())) return;
   } else {
     pacer_.Announced();
   }
-  form().Announce(ReadOut(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()));
+  form().Announce(
+      ReadOut(), std::string(before) + SpokenValues(DistanceNow(), AreaNow()) + std::string(after));
 }
 
 }  // namespace kansu

@@ -28,6 +28,7 @@ void Form1::Form_Load() {
   form().SetScaleModePixels();
   gamen().SetScaleModePixels();
   kokuban().SetScaleModePixels();
+  gamen().SetKeysOpen(false);  // out of view until "グラフ" is ticked
   kokuban().Image().SetDrawWidth(2);
   state_.arcArea = kQuarterCircleProfile;
   state_.area[0] = Area{};
@@ -41,7 +42,11 @@ void Form1::InitialScreen() {
   kokuban().Image().Cls();
   ClearTable();
   PrintColumn(0);
-  DrawGraphAxes(gamen().Image(), 0);
+  // The prediction and the kept graphs belong to the lesson's figures: the initial screen
+  // starts without them.
+  prediction_.ClearAll();
+  kept_.Clear();
+  FreshGraphPaper();
 
   // The letters at the corners, the lengths of the sides, P and the red dot on it.
   const auto place = [](auto& control, double left, double top) {
@@ -77,7 +82,8 @@ void Form1::InitialScreen() {
   keysCarry_ = false;
   ShowKeysSpot();
   tomeru().SetEnabled(false);
-  PlotGraphSegment(gamen().Image(), s, ReadOut().Text(), 0);
+  ShowGraphKeysMark();
+  PlotGraphSegment(gamen().Image(), s, ReadOut().Text(), 0, curve_);
   if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
   Describe();
 }

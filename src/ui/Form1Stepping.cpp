@@ -51,9 +51,11 @@ void Form1::susumu_Click() {
   DistanceLabel().SetVisible(true);
   if (GridCheck().Ticked()) DrawGrid(kokuban().Image());  // over the pieces and their fills
   // The graph uses the entry before the table cuts it to one decimal.
-  if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0);
+  if (GraphCheck().Ticked()) {
+    PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0, curve_);
+  }
   if (TableCheck().Ticked()) PrintColumn(0);
-  AnnounceValues();
+  AnnounceValues({}, PredictionAfterStep());
   SoundStep();
 }
 
@@ -70,7 +72,11 @@ void Form1::modoru_Click() {
   PlaceDistanceLabel();
   DistanceLabel().SetVisible(state_.px < kStartPx);
   if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
-  if (GraphCheck().Ticked()) PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 1);
+  if (GraphCheck().Ticked()) {
+    PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 1, curve_);
+    // The erase painted the paper's colour over whatever lay under the segment too.
+    if (!prediction_.Empty() || !kept_.Empty()) RedrawGamen();
+  }
   if (!returningToStart_) SoundStep();
 }
 
@@ -81,14 +87,14 @@ void Form1::Command2_Click() {
   returningToStart_ = false;
   ClearTable();
   PrintColumn(0);
-  DrawGraphAxes(gamen().Image(), 0);
+  FreshGraphPaper();
   state_.gx = kGraphOriginX;
   state_.gy = ToInt16(kGraphOriginY);
   // A run that is going on keeps its "ストップ": it goes on from P's start and must stay
   // stoppable.
   if (!runInProgress_) tomeru().SetEnabled(false);
   DistanceLabel().SetVisible(false);
-  PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0);
+  PlotGraphSegment(gamen().Image(), state_, ReadOut().Text(), 0, curve_);
   if (GridCheck().Ticked()) DrawGrid(kokuban().Image());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ScreenReaderTexts.h"
 
+#include <cmath>
+
 #include "board/Palette.h"
 #include "model/NumberText.h"
 
@@ -65,6 +67,30 @@ std::string SpokenTable(const std::map<int, TableColumn>& columns) {
 std::string SpokenGraph(std::optional<GraphPoint> last) {
   if (!last) return "y と x のグラフ：まだ線はありません";
   return "y と x のグラフ：最後の点 " + SpokenValues(last->x, last->y);
+}
+
+namespace {
+
+// A whole or half centimetre as it is said: "3", "3.5".
+std::string HalfCentimetres(double x) {
+  const long halves = std::lround(2 * x);
+  return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
+}  // namespace
+
+std::string SpokenPredictedY(int y) { return "予想 y = " + Whole(y) + " cm²"; }
+
+std::string SpokenPrediction(double x, std::optional<int> y) {
+  return "予想 x = " + HalfCentimetres(x) + " cm、" +
+         (y ? "y = " + Whole(*y) + " cm²" : std::string("y なし"));
+}
+
+std::string SpokenUnderlay(int predictedPoints, int keptGraphs) {
+  std::string text;
+  if (predictedPoints > 0) text += "。予想の点 " + Whole(predictedPoints) + " 個";
+  if (keptGraphs > 0) text += "。前のグラフ " + Whole(keptGraphs) + " 本";
+  return text;
 }
 
 }  // namespace kansu

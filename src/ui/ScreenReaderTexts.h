@@ -39,4 +39,12 @@ struct GraphPoint {
 };
 std::string SpokenGraph(std::optional<GraphPoint> last);
 
+// The prediction at one x: "予想 x = 3 cm、y = 9 cm²", or "予想 x = 3.5 cm、y なし" where the
+// point has none; and a predicted y alone, as a step's values end with it: "予想 y = 9 cm²".
+std::string SpokenPrediction(double x, std::optional<int> y);
+std::string SpokenPredictedY(int y);
+// What the graph box holds besides its curve, added to its description: the number of
+// predicted points and of kept graphs; empty while there are none.
+std::string SpokenUnderlay(int predictedPoints, int keptGraphs);
+
 }  // namespace kansu

@@ -1,21 +1,55 @@
 #include "ui/TeacherLesson.h"
 
+#include "model/BoardGeometry.h"
+#include "model/TrackLayout.h"
 #include "teacher/WholeCentimetres.h"
 #include "toolkit/LessonPicture.h"
+#include "toolkit/PaintedParts.h"
 #include "toolkit/PictureBox.h"
 #include "ui/FigureLink.h"
 #include "ui/FigureLinkOnForm.h"
 
 namespace kansu {
 
+namespace {
+
+FigureLetter LetterOf(const Label& label, const Font* font) {
+  const PaintedText text = PaintedTextOf(label, font);
+  return {text.caption, text.left, text.top, text.em, text.bold};
+}
+
+}  // namespace
+
 WorksheetLesson WorksheetLessonOf(Form1& form) {
-  return {form.State().cells, form.State().arcArea, form.GridCheck().Ticked(),
-          form.gamen().Image().FontSize()};
+  WorksheetLesson lesson{.cells = form.State().cells,
+                         .arcArea = form.State().arcArea,
+                         .gridShown = form.GridCheck().Ticked(),
+                         .graphFontPoints = form.gamen().Image().FontSize(),
+                         .figureLines = {},
+                         .figureLetters = {}};
+  // Rectangle ABCD, the base line and the letters, as the window paints them; none of them
+  // moves while P does but "Ｐ", which the figure shows at P's start.
+  for (const LineControl* side :
+       {&form.BaseLine(), &form.SideAB(), &form.SideCD(), &form.SideDA()}) {
+    const PaintedLine line = PaintedLineOf(*side);
+    lesson.figureLines.push_back({line.x1, line.y1, line.x2, line.y2, line.width});
+  }
+  const Font* font = WindowFont(form.form());
+  for (const Label* letter :
+       {&form.LetterA(), &form.LetterB(), &form.LetterC(), &form.LetterD(), &form.PointLabel()}) {
+    lesson.figureLetters.push_back(LetterOf(*letter, font));
+  }
+  const int pAtStart = WholePixels(TrackLayout(kStartPx).pLetterLeft);
+  lesson.figureLetters.back().left = pAtStart;
+  return lesson;
 }
 
 TeacherLesson::TeacherLesson(Form1& form, std::shared_ptr<const Font> font)
     : form_(form), font_(std::move(font)) {
   // The handlers of the tools whose work the window does go here, one call each.
+  tools_.OnAction(TeacherTool::ClearPrediction, [&form] { form.ClearPrediction(); });
+  tools_.OnCheck(TeacherTool::KeepGraphs, false,
+                 [&form](bool ticked) { form.SetKeepGraphs(ticked); });
   tools_.OnAction(TeacherTool::HearGraph, [&form] { form.ListenToGraph(); });
   tools_.OnCheck(TeacherTool::StepSounds, false, [&form](bool ticked) { form.SetStepSounds(ticked); });
 }

@@ -17,8 +17,9 @@
 namespace kansu {
 
 // What the worksheet is made from, as the window stands now: the pieces in the cells, the
-// quarter circle's profile, whether 方眼 is ticked and the graph box's font. The table for a
-// spreadsheet is made from the same cells and profile (AreasAtWholeCentimetres).
+// quarter circle's profile, whether 方眼 is ticked, the graph box's font, and the sides, base
+// line and letters of the board as the window paints them (with "Ｐ" at P's start). The table
+// for a spreadsheet is made from the same cells and profile (AreasAtWholeCentimetres).
 WorksheetLesson WorksheetLessonOf(Form1& form);
 
 // The lesson as the teacher's tools take it away, for both platforms from this one place:

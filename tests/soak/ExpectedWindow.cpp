@@ -204,7 +204,11 @@ ExpectedWindow::Marks ExpectedWindow::MarksNow() const {
 }
 
 std::string ExpectedWindow::ReadOut(int steps) {
-  return " " + std::to_string(steps / 2) + (steps % 2 == 0 ? ".0" : ".5");
+  // Appended piece by piece: " " + a string makes g++ 12 warn of an overlapping copy.
+  std::string text = " ";
+  text += std::to_string(steps / 2);
+  text += steps % 2 == 0 ? ".0" : ".5";
+  return text;
 }
 
 std::array<int, 33> ExpectedWindow::AreaFortieths(const std::array<int, 3>& cells) {

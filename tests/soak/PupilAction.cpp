@@ -220,9 +220,9 @@ std::string Encode(const PupilAction& action) {
   switch (action.kind) {
     case PupilAction::Kind::Click: return "k:" + action.control;
     case PupilAction::Kind::Toggle: return "x:" + action.control;
-    case PupilAction::Kind::TypeReadOut: return "t" + QuoteText(action.text);
-    case PupilAction::Kind::TypeSpeed: return "c" + QuoteText(action.text);
-    case PupilAction::Kind::Run: return "a" + QuoteText(action.text) + "{";
+    case PupilAction::Kind::TypeReadOut: return std::string("t") + QuoteText(action.text);
+    case PupilAction::Kind::TypeSpeed: return std::string("c") + QuoteText(action.text);
+    case PupilAction::Kind::Run: return std::string("a") + QuoteText(action.text) + "{";
     case PupilAction::Kind::Drag: {
       std::string out = std::string("d") + ButtonLetter(action.button) + ":";
       for (std::size_t i = 0; i < action.path.size(); ++i) {

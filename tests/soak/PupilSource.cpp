@@ -155,11 +155,11 @@ std::string RandomPupil::AnyText() {
     return std::to_string(whole) + "." + std::to_string(Below(100));
   }
   if (roll < 43) {
-    if (Below(6) == 0) return "1" + Repeated("0", 400);
+    if (Below(6) == 0) return std::string("1") + Repeated("0", 400);
     return OneOf(kHuge);
   }
   if (roll < 53) {
-    if (Below(2) == 0) return "-" + std::to_string(Between(0, 40));
+    if (Below(2) == 0) return std::string("-") + std::to_string(Between(0, 40));
     return OneOf(kNegative);
   }
   if (roll < 68) return OneOf(kLetters);
@@ -174,9 +174,9 @@ std::string RandomPupil::AnyText() {
       case 3: return Repeated(" ", 10000);
       case 4: return Repeated("a", 10000);
       case 5: return Repeated("あ", 10000);
-      case 6: return "5" + Repeated("0", 9999);
-      case 7: return "-" + Repeated("1", 9999);
-      default: return "0." + Repeated("3", 9998);
+      case 6: return std::string("5") + Repeated("0", 9999);
+      case 7: return std::string("-") + Repeated("1", 9999);
+      default: return std::string("0.") + Repeated("3", 9998);
     }
   }
   // A few keys at random.

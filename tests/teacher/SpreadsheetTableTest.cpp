@@ -53,13 +53,15 @@ TEST(SpreadsheetTable, HoldsXAndYAsNumbersASpreadsheetReads) {
   for (const Cells& cells : kPieceSets) {
     std::string text = "x", html = "<table><tr><th>x</th>";
     for (int x = 0; x <= 15; ++x) {
-      text += "\t" + std::to_string(x);
+      text += '\t';
+      text += std::to_string(x);
       html += "<td>" + std::to_string(x) + "</td>";
     }
     text += "\ny";
     html += "</tr><tr><th>y</th>";
     for (int x = 0; x <= 15; ++x) {
-      text += "\t" + AsSpreadsheetReads(AreaOutside(cells, x));
+      text += '\t';
+      text += AsSpreadsheetReads(AreaOutside(cells, x));
       html += "<td>" + AsSpreadsheetReads(AreaOutside(cells, x)) + "</td>";
     }
     text += "\n";
@@ -75,12 +77,18 @@ TEST(SpreadsheetTable, HoldsXAndYAsNumbersASpreadsheetReads) {
   }
 }
 
-TEST(SpreadsheetTable, IgnoresHowFarTheLessonHasGone) {
-  // The same pieces give the same table whatever the state's own area table holds.
-  const Cells cells{PieceKind::Triangle, PieceKind::Square, PieceKind::None};
-  EXPECT_EQ(SpreadsheetNumber(AreasAtWholeCentimetres(cells, kQuarterCircleProfile)[1]), "0.5");
-  EXPECT_EQ(SpreadsheetNumber(AreasAtWholeCentimetres(cells, kQuarterCircleProfile)[7]), "22.5");
-  EXPECT_EQ(SpreadsheetNumber(Area::FromFortieths(-4)), "-0.1");
+// A spreadsheet reads a number as a number only as it writes one itself: with its leading
+// zero and no blank for the sign, unlike the window's table (" .5"); a negative area (none
+// comes from the pieces, but the type holds one) keeps its sign and its tenth cut downwards.
+TEST(SpreadsheetTable, WritesNumbersWithALeadingZeroAndNoBlankForTheSign) {
+  const struct {
+    std::int32_t fortieths;
+    const char* text;
+  } cases[] = {{20, "0.5"},  {900, "22.5"}, {480, "12"}, {0, "0"},
+               {-4, "-0.1"}, {-1, "-0.1"},  {-40, "-1"}, {3, "0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpreadsheetNumber(Area::FromFortieths(c.fortieths)), c.text) << c.fortieths;
+  }
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST(TeacherTools, TheDesktopShowsAllButTheLinkThePageShowsEveryTool) {
   }
   EXPECT_EQ(desktop, (std::vector<TeacherTool>{TeacherTool::PrintWorksheet, TeacherTool::CopyTable,
                                                TeacherTool::CopyPicture,
-                                               TeacherTool::SavePicture, TeacherTool::HearGraph,
+                                               TeacherTool::SavePicture,
+                                               TeacherTool::ClearPrediction,
+                                               TeacherTool::KeepGraphs, TeacherTool::HearGraph,
                                                TeacherTool::StepSounds}));
   EXPECT_EQ(page.size(), static_cast<std::size_t>(TeacherTool::Count));
 }

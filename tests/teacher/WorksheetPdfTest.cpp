@@ -130,7 +130,8 @@ TEST(WorksheetPdf, FigureAndGraphPaperPrintWhereTheLayoutPutsThemWithSharpLines)
 
   const Page items =
       MakeWorksheet(WorksheetLessonOf(running.Form()), WorksheetKind::Pupils, test::JapaneseFont());
-  // The figure: its pixels printed one for one where the layout puts them.
+  // The figure: its pixels printed one for one where the layout puts them, where nothing is
+  // printed over them.
   const PageRaster* figure = nullptr;
   for (const PageItem& item : items.items) {
     if (const auto* raster = std::get_if<PageRaster>(&item)) figure = raster;
@@ -138,12 +139,20 @@ TEST(WorksheetPdf, FigureAndGraphPaperPrintWhereTheLayoutPutsThemWithSharpLines)
   ASSERT_NE(figure, nullptr);
   const int left = static_cast<int>(std::lround(figure->left * 300 / 25.4));
   const int top = static_cast<int>(std::lround(figure->top * 300 / 25.4));
-  // The letters printed over it, each within an em and a half of its start.
+  // The letters printed over it, each within an em and a half of its start (and two dots
+  // before it, where a glyph's smoothed edge may reach), and the lines (its rectangle, the
+  // base line), each within a dot of its band.
+  constexpr double kDot = 25.4 / 300;
   std::vector<QRectF> letters;
   for (const PageItem& item : items.items) {
     if (const auto* text = std::get_if<PageText>(&item)) {
-      letters.push_back(QRectF(text->left, text->baseline - text->em * 1.2, text->em * 1.5,
-                               text->em * 1.5));
+      letters.push_back(QRectF(text->left - 2 * kDot, text->baseline - text->em * 1.2,
+                               text->em * 1.5 + 2 * kDot, text->em * 1.5));
+    } else if (const auto* line = std::get_if<PageLine>(&item)) {
+      const double reach = line->width / 2 + kDot;
+      letters.push_back(QRectF(
+          QPointF(std::min(line->x1, line->x2) - reach, std::min(line->y1, line->y2) - reach),
+          QPointF(std::max(line->x1, line->x2) + reach, std::max(line->y1, line->y2) + reach)));
     }
   }
   long same = 0, all = 0;

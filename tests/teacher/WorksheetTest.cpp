@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace kansu {
 namespace {
 
 WorksheetLesson Lesson(Cells cells, bool grid = false) {
-  return {cells, kQuarterCircleProfile, grid, 9};
+  return {cells, kQuarterCircleProfile, grid, 9, {}, {}};
 }
 
 std::multiset<std::string> Texts(const Page& page) {
@@ -52,6 +53,29 @@ TEST(Worksheet, AnswersHoldEveryYAndTheGraphThePupilsSheetNeither) {
     }
     EXPECT_EQ(curve, kind == WorksheetKind::Answers ? 30 : 0);
   }
+}
+
+// On paper the answers' curve lies over the graph paper: every grid line and label comes
+// before the first segment of the curve, and the segments in the order they were plotted.
+TEST(Worksheet, TheAnswersCurveIsPrintedOverTheGraphPaper) {
+  const Page page = MakeWorksheet(
+      Lesson({PieceKind::Square, PieceKind::QuarterCircle, PieceKind::Triangle}, true),
+      WorksheetKind::Answers, test::JapaneseFont());
+  std::optional<std::size_t> firstCurve, lastPaper;
+  double previousRight = 0;
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const auto* line = std::get_if<PageLine>(&page.items[i]);
+    if (line && line->colour == QBColor(9)) {
+      if (!firstCurve) firstCurve = i;
+      EXPECT_GT(line->x2, previousRight) << "segment " << i;
+      previousRight = line->x2;
+    } else if ((line && line->colour == QBColor(2)) ||
+               std::holds_alternative<PageText>(page.items[i])) {
+      lastPaper = i;
+    }
+  }
+  ASSERT_TRUE(firstCurve && lastPaper);
+  EXPECT_LT(*lastPaper, *firstCurve);
 }
 
 TEST(Worksheet, EveryLineEdgeAndPictureLiesOnThePrintersDots) {

@@ -8,10 +8,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "RunningForm.h"
 #include "model/BoardGeometry.h"
+#include "toolkit/Pixels.h"
 
 namespace kansu {
 namespace {
@@ -98,6 +102,81 @@ TEST(FocusRing, TabAndShiftTabShowIt) {
   EXPECT_EQ(QApplication::focusWidget(), first);
   EXPECT_TRUE(ShowsRing(first));
   EXPECT_FALSE(ShowsRing(readOut));
+}
+
+// The pixels from `from` on along line `line` of `shown` (a column with `column`), one letter
+// each: the letter of its colour among `letters`, or "." for any other colour.
+std::string EdgeLetters(const QImage& shown, int line, bool column, int from, int count,
+                        const std::vector<std::pair<QRgb, char>>& letters) {
+  std::string out;
+  for (int i = from; i < from + count; ++i) {
+    const QPoint at = column ? QPoint(line, i) : QPoint(i, line);
+    const QRgb pixel = shown.valid(at) ? shown.pixel(at) | 0xFF000000u : 0;
+    char letter = '.';
+    for (const auto& [colour, name] : letters) {
+      if (pixel == colour) letter = name;
+    }
+    out += letter;
+  }
+  return out;
+}
+
+// How wide each ring is, pixel by pixel at its edges: a button's ring stands in for its
+// border, 3 pixels; a check box and a field ring themselves inside their edge, 2 pixels.
+TEST(FocusRing, EachControlsRingIsAsWideAsItsKind) {
+  RunningForm running;
+  Form1& form = running.Form();
+  Activate(running);
+  const struct {
+    const char* what;
+    const Control* control;
+    const char *start, *end;  // the first and the last four pixels, across and down alike
+  } rows[] = {
+      {"最初に", &form.Command2(), "RRR.", ".RRR"},
+      {"方眼", &form.Check1(), "RR..", "..RR"},
+      {"the read-out", &form.Text1(), "RR..", "..RR"},
+  };
+  for (const auto& row : rows) {
+    QWidget* widget = running.WidgetOf(*row.control);
+    widget->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), widget) << row.what;
+    const QImage shown = widget->grab().toImage();
+    for (const bool column : {false, true}) {
+      const int middle = column ? shown.width() / 2 : shown.height() / 2;
+      const int length = column ? shown.height() : shown.width();
+      EXPECT_EQ(EdgeLetters(shown, middle, column, 0, 4, {{kRing, 'R'}}), row.start)
+          << row.what << (column ? " down" : " across");
+      EXPECT_EQ(EdgeLetters(shown, middle, column, length - 4, 4, {{kRing, 'R'}}), row.end)
+          << row.what << (column ? " down" : " across");
+    }
+  }
+}
+
+// The board's mark of the keyboard's place: a black band outside and a white band inside,
+// 2 pixels each, then a pixel clear of the mark, across its middle and down it.
+TEST(FocusRing, TheBoardsMarkHasTwoBandsOfTwoPixels) {
+  RunningForm running;
+  Form1& form = running.Form();
+  Activate(running);
+  running.WidgetOf(form.Command2())->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(running.Window(), Qt::Key_Tab);
+  QTest::keyClick(running.Window(), Qt::Key_Right);  // onto the palette's triangle
+  QWidget* board = running.WidgetOf(form.kokuban());
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  const std::optional<ControlRect>& mark = form.kokuban().FocusMark();
+  ASSERT_TRUE(mark.has_value());
+  const QImage shown = board->grab().toImage();
+  constexpr int kBorder = PictureBox::kBorderPixels;
+  const int left = WholePixels(mark->left) + kBorder, top = WholePixels(mark->top) + kBorder;
+  const int right = left + WholePixels(mark->width), bottom = top + WholePixels(mark->height);
+  // From a pixel outside the ring to the pixel kept clear of the mark (which shows what lies
+  // under it), on each of the four sides: B the black band, W the white.
+  const std::vector<std::pair<QRgb, char>> bands{{qRgb(0, 0, 0), 'B'}, {qRgb(255, 255, 255), 'W'}};
+  const int across = (top + bottom) / 2, down = (left + right) / 2;
+  EXPECT_EQ(EdgeLetters(shown, across, false, left - 6, 5, bands), ".BBWW") << "left";
+  EXPECT_EQ(EdgeLetters(shown, across, false, right + 1, 5, bands), "WWBB.") << "right";
+  EXPECT_EQ(EdgeLetters(shown, down, true, top - 6, 5, bands), ".BBWW") << "top";
+  EXPECT_EQ(EdgeLetters(shown, down, true, bottom + 1, 5, bands), "WWBB.") << "bottom";
 }
 
 // Tab until `widget` has the focus, as a pupil would.

@@ -47,7 +47,8 @@ TEST(Readers, EveryControlHasItsJapaneseNameAndRole) {
       {&form.Combo1(), QAccessible::ComboBox, "速度"},
       {&form.kokuban(), QAccessible::Grouping, "ボード"},
       {&form.hyo(), QAccessible::Graphic, "x と y の表"},
-      {&form.gamen(), QAccessible::Graphic, "y と x のグラフ"},
+      // The graph takes the keys of the prediction, as the board takes those of the figure.
+      {&form.gamen(), QAccessible::Grouping, "y と x のグラフ"},
   };
   for (const auto& row : rows) {
     QAccessibleInterface* reader = Reader(running, *row.control);

@@ -1,7 +1,7 @@
-// The remembered zoom never holds the window up: locks, pipes, devices, folders and huge files
-// where the settings file should be, and a settings folder nobody may write to. The window
-// starts, takes every zoom step and goes on answering; what can be saved is, and what cannot
-// is said once on standard error.
+// The remembered zoom never holds the window up: locks, pipes, links, folders and huge files
+// where the settings file should be, and a settings folder nobody may write to, every one of
+// them the test's own in its own folder. The window starts, takes every zoom step and goes on
+// answering; what can be saved is, and what cannot is said once on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,10 +73,14 @@ TEST(Settings, NeitherLocksNorPipesNorHugeFilesHoldTheWindowUp) {
          ASSERT_EQ(mkfifo(QFile::encodeName(s.File()).constData(), 0600), 0);
        },
        100, std::nullopt},
-      {"a device",
+      // What a device would be, as the program sees it: a link to something that is not a
+      // regular file. The pipe is the test's own, so that a broken guard replaces only that.
+      {"a link to a named pipe",
        [](const OwnSettings& s) {
          ASSERT_TRUE(QDir().mkpath(s.Folder()));
-         ASSERT_TRUE(QFile::link("/dev/zero", s.File()));
+         const QString pipe = s.Folder() + "/elsewhere";
+         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+         ASSERT_TRUE(QFile::link(pipe, s.File()));
        },
        100, std::nullopt},
       {"a folder", [](const OwnSettings& s) { ASSERT_TRUE(QDir().mkpath(s.File())); }, 100,

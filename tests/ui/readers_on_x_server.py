@@ -65,7 +65,8 @@ def text_of(node):
 app = wait_for("the window in AT-SPI", application)
 window = wait_for("the window's controls", lambda: find(app, "終了", pyatspi.ROLE_PUSH_BUTTON) and app)
 table = find(window, "x と y の表", pyatspi.ROLE_IMAGE)
-graph = find(window, "y と x のグラフ", pyatspi.ROLE_IMAGE)
+# The graph takes the keys of the prediction: a place to work in, as the board is.
+graph = find(window, "y と x のグラフ", pyatspi.ROLE_PANEL)
 table_box = find(window, "表", pyatspi.ROLE_CHECK_BOX)
 auto = find(window, "自動", pyatspi.ROLE_PUSH_BUTTON)
 stop = find(window, "ストップ", pyatspi.ROLE_PUSH_BUTTON)

@@ -152,8 +152,10 @@ describe('the teacher\'s menu', () => {
     const cdp = await p.context.newCDPSession(p.page);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const menu = nodes.find((node) => node.role?.value === 'menu');
-    const entries = nodes.filter((node) => /^menuitem/.test(node.role?.value) && !node.ignored)
-      .map((node) => node.name.value);
+    const entries = nodes.filter((node) => ['menuitem', 'menuitemcheckbox'].includes(node.role?.value) &&
+                                           !node.ignored)
+      // A check item's mark is drawn before its caption (an em space while it is clear).
+      .map((node) => node.name.value.trim());
     // The program's own captions, every tool of its menu, in its order.
     const model = await p.page.evaluate(() => {
       Module._kansu_teacher_menu();
@@ -161,15 +163,15 @@ describe('the teacher\'s menu', () => {
     });
     assert.equal(menu?.name?.value, model.name);
     assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
-    assert.equal(entries.length, 7);
+    assert.equal(entries.length, 9);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
       await p.page.keyboard.press(key);
       walk.push(await p.focused());
     }
-    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'hearGraph', 'link',
-                            'stepSounds', 'worksheet']);
+    assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'clearPrediction',
+                            'link', 'stepSounds', 'worksheet']);
     await p.page.keyboard.press('Escape');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'susumu');
@@ -180,9 +182,10 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, third from the end.
+    // Enter takes the focused entry: リンクをコピー, before the prediction's two and the sound's
+    // two at the end.
     await p.page.keyboard.press('Shift+F10');
-    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 5; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
     await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
@@ -277,9 +280,10 @@ describe('what the tools give', () => {
     const twice = await saved(0);
     const four = await saved(1);
     // The desktop's picture of the same lesson is this PNG, byte for byte
-    // (tests/teacher/SamePictureTest.cpp holds it to the same digest).
-    const digest = readFileSync(new URL('../support/lesson-picture.sha256', import.meta.url),
-                                'utf8').trim();
+    // (tests/teacher/SamePictureTest.cpp holds it to the same file).
+    const digest = createHash('sha256')
+      .update(readFileSync(new URL('../support/lesson-picture.png', import.meta.url)))
+      .digest('hex');
     assert.equal(createHash('sha256').update(twice.bytes).digest('hex'), digest,
                  'the page\'s picture is the desktop\'s');
     assert.match(twice.name, /^関数の利用-\d{4}-\d\d-\d\d-\d{6}\.png$/);

@@ -33,8 +33,9 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 }
 
 std::optional<BoxKey> ToBoxKey(const QKeyEvent& event) {
-  // With a modifier held the key is someone else's (the buttons' keys, the window's).
-  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  // With Ctrl, Alt or Meta held the key is someone else's (the buttons' keys, the window's);
+  // Shift goes to the box with the key.
+  if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return std::nullopt;
   switch (event.key()) {
     case Qt::Key_Left: return BoxKey::Left;
     case Qt::Key_Right: return BoxKey::Right;
@@ -70,8 +71,9 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     pendingDirty_ = grown;
     update(pendingDirty_);
   });
-  if (box.TakesKeys()) setFocusPolicy(Qt::TabFocus);  // a click does not show the ring
+  MatchKeysOpen();
   links_.push_back(std::make_unique<ObserverLink>(box, [this] {
+    MatchKeysOpen();
     const QRect now = Ringed() ? FocusRingRect() : QRect();
     update(Zoomed(paintedRing_ | now));
     paintedRing_ = now;
@@ -90,6 +92,13 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     links_.push_back(std::make_unique<ObserverLink>(
         *child, [this, moved] { update(moved()); }, [this, moved] { repaint(moved()); }));
   }
+}
+
+void PictureBoxWidget::MatchKeysOpen() {
+  if (!box_.TakesKeys()) return;
+  // A click does not show the ring; a box out of view is left out of the Tab order.
+  setFocusPolicy(box_.KeysOpen() ? Qt::TabFocus : Qt::NoFocus);
+  if (!box_.KeysOpen() && hasFocus()) clearFocus();
 }
 
 QRect PictureBoxWidget::PlaceOf(const Control& child) const {
@@ -156,7 +165,8 @@ QRect PictureBoxWidget::FocusRingRect() const {
 
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
   const std::optional<BoxKey> key = ToBoxKey(*event);
-  if (!loop_.Ending() && key && box_.KeyDown(*key)) {
+  const int shift = event->modifiers() & Qt::ShiftModifier ? 1 : 0;
+  if (!loop_.Ending() && key && box_.KeyDown(*key, shift)) {
     event->accept();
     return;
   }

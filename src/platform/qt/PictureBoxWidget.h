@@ -58,6 +58,8 @@ class PictureBoxWidget : public QWidget {
   // Where each lightweight control may paint now, in the widget's pixels at 100 %.
   QRect PlaceOf(const Control& child) const;
   void RememberPlaces();
+  // The focus policy of a box that takes keys: in the Tab order while it is open to them.
+  void MatchKeysOpen();
 
   PictureBox& box_;
   EventLoop& loop_;

@@ -107,7 +107,9 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
     SetAttribute(mark, "class", "focusmark");
     SetAttribute(mark, "aria-hidden", "true");
     const int markCanvas = AddCanvas(mark);
-    const auto showMark = [this, mark, markCanvas, &box, inside] {
+    const auto showMark = [this, canvas, mark, markCanvas, &box, inside]() mutable {
+      // A box out of the window's view is left out of the Tab order.
+      canvas.set("tabIndex", box.KeysOpen() ? 0 : -1);
       const std::optional<ControlRect>& at = box.FocusMark();
       SetStyle(mark, "visibility", at ? "" : "hidden");
       if (!at) return;

@@ -81,7 +81,7 @@ void WebForm::Dispatch(const WebEvent& event) {
     case WebEvent::KeyDown:
       if (control.Kind() == ControlKind::PictureBox && event.a >= 0 &&
           event.a <= static_cast<int>(BoxKey::Delete)) {
-        static_cast<PictureBox&>(control).KeyDown(static_cast<BoxKey>(event.a));
+        static_cast<PictureBox&>(control).KeyDown(static_cast<BoxKey>(event.a), event.b);
       }
       break;
     case WebEvent::FocusLost:

@@ -81,11 +81,14 @@
     const canvas = element(id);
     const keys = page.boxKeys;
     canvas.addEventListener('keydown', (e) => {
-      if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      // Shift goes with ↑ and ↓ only (the prediction's larger step); with any other key it is
+      // the page's.
+      if (e.shiftKey && e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
       const key = keys.indexOf(e.key);
       if (key < 0) return;
       e.preventDefault();  // the arrows must not scroll, Space must not press anything else
-      page.post(page.events.key, id, key, 0, 0, 0);
+      page.post(page.events.key, id, key, e.shiftKey ? 1 : 0, 0, 0);
     });
     canvas.addEventListener('blur', () => page.post(page.events.blur, id, 0, 0, 0, 0));
   };
