@@ -60,21 +60,24 @@ export function programIn(tab) {
   };
   // With other browsers' tests running beside it, WebKitGTK's web process now and then crashes
   // as a page loads (a trap inside libwebkit2gtk, with this page's builds of every age): that
-  // load alone is made again, once, and said so.
-  const navigate = async (go) => {
+  // load alone is made again (by `again`, or as it was made), once, and said so.
+  const navigate = async (go, again = go) => {
     const crashes = tab.crashes?.() ?? 0;
     try {
       await arrive(go);
     } catch (error) {
       if ((tab.crashes?.() ?? 0) === crashes) throw error;
       console.error('# the browser\'s web process crashed as the page loaded; loading it again');
-      await arrive(go);
+      await arrive(again);
     }
   };
   return {
     tab,
     load: (url) => navigate(() => tab.goto(url)),
     reload: () => navigate(() => tab.reload()),
+    // An action of the page that loads it again (a button that starts the program afresh),
+    // waiting for the window; after a crash, the page is reloaded.
+    loadAgainBy: (action) => navigate(action, () => tab.reload()),
     waitFor: (fn, arg, what) => waitFor(tab, fn, arg, what),
     evaluate: (fn, ...args) => tab.evaluate(fn, ...args),
     click: (name) => act(() => tab.click(`[data-name="${name}"]`)),

@@ -21,10 +21,7 @@
 
 // clang-format off
 EM_JS(void, kansu_show_start_failed, (), {
-  if (globalThis.kansuPage && kansuPage.fail) {
-    kansuPage.fail('ソフトを起動できませんでした。ページを読み込み直してください。',
-                   '文字のフォントを読み込めませんでした。');
-  }
+  if (globalThis.kansuPage && kansuPage.failToStart) kansuPage.failToStart('文字のフォントを読み込めませんでした。');
 });
 // clang-format on
 
