@@ -21,7 +21,7 @@
 // - a first visit's bytes in each engine, with and without caching headers.
 //
 // Prints Markdown for bench/RESULTS.md.
-import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
 import { launch } from '../../tests/web/engines/index.mjs';

@@ -53,13 +53,13 @@ export async function stepTimes(server, browser, options) {
     while (times.length < steps) {
       if (Number(readOut.value) >= 15) back.click();
       const before = readOut.value;
-      kansuBlitted = 0;
+      window.kansuBlitted = 0;
       const start = performance.now();
       button.click();
       const end = performance.now();
       if (readOut.value === before) return null;  // the step ran later than its click
       times.push(end - start);
-      pixels.push(kansuBlitted);
+      pixels.push(window.kansuBlitted);
     }
     return { times, pixels };
   }, STEPS);
@@ -79,7 +79,7 @@ export async function startLongest(server, browser, options, loads = 5) {
     await waitFor(tab, () => document.documentElement.dataset.kansu === 'ready');
     // Long tasks are reported a moment after they end.
     await new Promise((resolve) => setTimeout(resolve, 500));
-    longest.push(Math.max(0, ...await tab.evaluate(() => kansuLong)));
+    longest.push(Math.max(0, ...await tab.evaluate(() => window.kansuLong)));
     await tab.close();
   }
   return longest;
@@ -101,8 +101,8 @@ export async function dragLag(server, browser, options) {
     canvas.parentElement.addEventListener('pointermove', () => { began = performance.now(); }, true);
     canvas.addEventListener('pointermove', (e) => {
       queueMicrotask(() => {
-        kansuLag.push(performance.now() - e.timeStamp);
-        kansuHandled.push(performance.now() - began);
+        window.kansuLag.push(performance.now() - e.timeStamp);
+        window.kansuHandled.push(performance.now() - began);
       });
     });
   });
@@ -121,7 +121,7 @@ export async function dragLag(server, browser, options) {
   }
   await page.mouse.up();
   await p.waitFor(() => kansuPage.settled >= kansuPage.posted);
-  const [lag, handled] = await p.evaluate(() => [kansuLag, kansuHandled]);
+  const [lag, handled] = await p.evaluate(() => [window.kansuLag, window.kansuHandled]);
   await tab.close();
   return { longest: Math.max(...lag), median: median(lag), handled: median(handled),
            handledLongest: Math.max(...handled) };

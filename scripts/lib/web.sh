@@ -15,8 +15,12 @@ KANSU_WEB_PACKAGES=(
 )
 # Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the
 # last major that runs on Debian's Node 20). Neither downloads a browser of its own. axe-core,
-# the accessibility checker school reviewers run, is put into the page by the tests.
-KANSU_NODE_PACKAGES=(playwright-core@1.57.0 puppeteer-core@24.43.1 axe-core@4.11.4)
+# the accessibility checker school reviewers run, is put into the page by the tests. ESLint, with
+# its recommended rules and the browser's and Node's names of globals, checks the page's
+# JavaScript and the tests' (eslint.config.js); 9 is the last major whose modules all run on
+# Debian's Node 20.
+KANSU_NODE_PACKAGES=(playwright-core@1.57.0 puppeteer-core@24.43.1 axe-core@4.11.4
+  eslint@9.39.5 @eslint/js@9.39.5 globals@17.15.1)
 
 build_web() {
   local root=$1

@@ -3,9 +3,10 @@
 #include "board/Colour.h"
 
 // The look that both back ends draw, written once: the desktop reads it in its painting and
-// style sheets, the page's style sheet is generated from it when the page is built
-// (src/app/web/LookSheet.cpp), and the program's own rasteriser draws the picture boxes'
-// border with it on both. Sizes are in logical pixels at 100 %.
+// style sheets, the page's style sheet (and its theme colour, its manifest's colours) is
+// generated from it when the page is built (src/app/web/LookSheet.cpp), and the program's own
+// rasteriser draws the picture boxes' border with it on both. Sizes are in logical pixels at
+// 100 %.
 namespace kansu::look {
 
 // A picture box's sunken border, two pixels deep inside the box's place: dark above and left
@@ -52,6 +53,47 @@ inline constexpr int kMarkBand = 2;
 inline constexpr int kMarkClear = 1;
 inline constexpr int kMarkReach = 2 * kMarkBand + kMarkClear;
 
+// A check box of the page (the browser's own box, kCheckBoxSize square): kCheckBoxInset from
+// the left of its row, its caption kCheckBoxGap after it.
+inline constexpr int kCheckBoxSize = 13;
+inline constexpr int kCheckBoxInset = 1;
+inline constexpr int kCheckBoxGap = 4;
+
+// A text field of the page too small for a finger, drawn inside the clear margin that takes
+// its presses: white, in a grey frame kTextFieldFrameWidth wide with corners kTextFieldCorner
+// round, its text kTextFieldPaddingX from the frame's sides and kTextFieldPaddingY from its
+// top and bottom.
+inline constexpr Colour kTextFieldFrame = Rgb(0x76, 0x76, 0x76);
+inline constexpr int kTextFieldFrameWidth = 1;
+inline constexpr int kTextFieldCorner = 2;
+inline constexpr int kTextFieldPaddingX = 4;
+inline constexpr int kTextFieldPaddingY = 1;
+
+// The page around the window: grey, the browser's own bars in the window's pale green.
+inline constexpr Colour kPageBack = Rgb(0x80, 0x80, 0x80);
+inline constexpr Colour kPageTheme = kPaleGreen;
+// What the page says while the program loads (black on the page's grey, 5.3 : 1), with a bar
+// that fills as it downloads; on a pale red when it cannot start, its detail dark grey.
+inline constexpr Colour kNoticeText = Rgb(0x00, 0x00, 0x00);
+inline constexpr Colour kLoadingBar = Rgb(0x00, 0x00, 0x00);  // its frame and what has come
+inline constexpr Colour kLoadingBarTrack = Rgb(0xC0, 0xC0, 0xC0);
+inline constexpr Colour kFailedBack = Rgb(0xFF, 0xF0, 0xF0);
+inline constexpr Colour kFailedDetail = Rgb(0x40, 0x40, 0x40);
+// Once the program has ended, a veil of the window's colour over what it showed, this opaque.
+inline constexpr Colour kEndedVeil = kPaleGreen;
+inline constexpr int kEndedVeilOpacityPercent = 95;
+// The sizes of the page's own text: the window's before a control sets its own (the 9 points
+// of the form's font), the loading notice's lines and its bar, the ended screen's message and
+// its button.
+inline constexpr int kWindowFontSize = 12;
+inline constexpr int kNoticeFontSize = 20;
+inline constexpr int kNoticeDetailFontSize = 14;
+inline constexpr int kLoadingBarHeight = 12;
+inline constexpr int kLoadingBarFrameWidth = 2;
+inline constexpr int kEndedFontSize = 24;
+inline constexpr int kEndedButtonPaddingX = 24;
+inline constexpr int kEndedButtonPaddingY = 8;
+
 // The teacher's menu in the page, its dialogs and its messages (the desktop's are Qt's own):
 // black on a light grey in a dark grey frame, lifted by a soft black shadow; the entry with
 // the focus white on the focus ring's blue, its key a pale blue; a key beside an entry a dark
@@ -76,5 +118,12 @@ inline constexpr Colour kPrediction = Rgb(0xF0, 0x6C, 0x00);
 inline constexpr Colour kKeptGraphNewest = Rgb(0xB8, 0x8C, 0xE0);  // lavender
 inline constexpr Colour kKeptGraphMiddle = Rgb(0xEE, 0xA6, 0xC4);  // pink
 inline constexpr Colour kKeptGraphOldest = Rgb(0xD8, 0xCC, 0xB0);  // sand
+// The window's own notice where nothing else shows what went wrong (no loudspeaker): a
+// message as the menu's are, gone after this many ms, in the corner of the board below C that
+// nothing is drawn in: this share of the board's width from its right edge, this many pixels
+// inside its edges. It lets every press through.
+inline constexpr int kNoticeMilliseconds = 8000;
+inline constexpr double kNoticeBoardShare = 0.36;
+inline constexpr int kNoticeInset = 6;
 
 }  // namespace kansu::look

@@ -162,6 +162,11 @@ void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring
   band(look::kMarkBand, look::kMarkInner);
 }
 
+void DrawBoxBorder(PixelImage& target, int left, int top, int width, int height, double scale) {
+  Canvas outer(target, scale, -left, -top);
+  DrawBorder(outer, width, height);
+}
+
 PixelPlace FocusMarkRing(const PixelPlace& mark) {
   const int reach = look::kMarkReach;
   return {mark.left - reach, mark.top - reach, mark.width + 2 * reach, mark.height + 2 * reach};

@@ -87,6 +87,12 @@ void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring
 // The ring's outer edge around a mark at `mark` (logical pixels): look::kMarkReach beyond it.
 PixelPlace FocusMarkRing(const PixelPlace& mark);
 
+// A picture box's border as DrawBoxFace draws it, at `scale`: its PictureBox::kBorderPixels
+// all round on the white face, then the sunken bands over them, into `target`, whose top-left
+// corner is device pixel (left, top) of the box's outer place, `width` × `height` logical
+// pixels. Nothing inside the border is touched.
+void DrawBoxBorder(PixelImage& target, int left, int top, int width, int height, double scale);
+
 // The sunken border of a box `width` × `height` logical pixels, on its white face: dark above
 // and left, light below and right, two pixels deep, each band in the order drawn.
 struct BorderBand {

@@ -45,14 +45,13 @@ const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-
 // Lighthouse adds to the tags' own (a visible text that is not part of the name).
 async function violations(page) {
   if (!await page.evaluate(() => typeof axe === 'object')) await page.addScriptTag({ path: AXE });
-  const result = await page.evaluate((tags) => axe.run(document, {
+  const result = await page.evaluate((tags) => window.axe.run(document, {
     runOnly: { type: 'tag', values: tags },
     rules: { 'label-content-name-mismatch': { enabled: true }, 'target-size': { enabled: true } },
   }), AXE_TAGS);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-const textOf = (page, name) => page.$eval(`[data-name="${name}"]`, (e) => e.value);
 const runOver = (page) => page.waitForFunction(() =>
   !document.querySelector('[data-name="jidou"]').disabled &&
   document.querySelector('[data-name="tomeru"]').disabled && kansuPage.pausing === false);
@@ -231,8 +230,8 @@ describe('what a listener hears', () => {
     window.heard = [];
     if (window.listening) return;
     window.listening = new MutationObserver(() =>
-      heard.push([performance.now(), document.getElementById('announce').textContent]));
-    listening.observe(document.getElementById('announce'),
+      window.heard.push([performance.now(), document.getElementById('announce').textContent]));
+    window.listening.observe(document.getElementById('announce'),
                       { childList: true, characterData: true, subtree: true });
   });
 

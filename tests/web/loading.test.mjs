@@ -1,9 +1,9 @@
-// How the site loads, in each engine. While the program downloads, a bar shows the share of
-// its bytes received, in texts a pupil who sees poorly can read. A pupil's first visit
-// downloads each file of the site once, whatever the school's server says about caching: the
-// page and its service worker share what the page has fetched (WebKit's worker does not see
-// the page's HTTP cache). Counted as the bytes the test's server sent until the site is kept
-// for offline use.
+// How the site loads, in each engine. A browser that cannot run the program, and a start that
+// fails, say so on the page. While the program downloads, a bar shows the share of its bytes
+// received, in texts a pupil who sees poorly can read. A pupil's first visit downloads each file of
+// the site once, whatever the school's server says about caching: the page and its service worker
+// share what the page has fetched (WebKit's worker does not see the page's HTTP cache). Counted as
+// the bytes the test's server sent until the site is kept for offline use.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -23,6 +23,36 @@ for (const engine of chosenEngines()) {
     before(async () => { browser = await launch(engine); });
     afterEach(() => browser.closeTabs());
     after(() => browser?.close());
+
+    // A browser that cannot run the program, and a start that fails, say so in Japanese.
+    for (const { name, address, setup, message } of [
+      { name: 'without WebAssembly', message: /このブラウザーでは、このソフトを動かせません/,
+        address: '/?no-webassembly',
+        setup: (server, at) => server.inject(at, 'window.WebAssembly = undefined;') },
+      { name: 'when its font cannot be fetched', message: /ソフトを起動できませんでした/,
+        address: '/?no-font', setup: (server) => { server.state.missing.add('.ttf'); } },
+      // Fetched, but not a font: the program says why it cannot start.
+      { name: 'when its font cannot be read',
+        message: /ソフトを起動できませんでした[^]*文字のフォントを読み込めませんでした/,
+        address: '/?bad-font',
+        setup: (server, at) => server.inject(at, 'const fetched = window.fetch; window.fetch = (url, ...rest) => ' +
+          '/\\.ttf$/.test(url) ? Promise.resolve(new Response(new Uint8Array([1, 2, 3]))) : fetched(url, ...rest);') },
+    ]) {
+      test(`says so on the page ${name}`, async () => {
+        const server = await startServer(SITE);
+        setup(server, address);
+        const tab = await browser.open();
+        try {
+          await tab.goto(server.origin + address);
+          await waitFor(tab, () => document.documentElement.dataset.kansu === 'failed');
+          const shown = await tab.evaluate(() => document.getElementById('loading').innerText);
+          assert.match(shown, message);
+        } finally {
+          await tab.close();
+          await server.close();
+        }
+      });
+    }
 
     test('shows how much of the program has come, in texts of at least 4.5 : 1', async () => {
       const server = await startServer(SITE);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chosenEngines, launch } from './engines/index.mjs';
@@ -30,6 +30,14 @@ const CELL = [[355, 225], [445, 225], [535, 225]];
 const pageBuild = () => document.querySelector('meta[name="kansu-build"]')?.content;
 const siteBuild = (folder) =>
   /const CACHE = 'kansu-([0-9a-f]+)'/.exec(readFileSync(join(folder, 'service-worker.js'), 'utf8'))[1];
+// The characters the site's cut font can draw (fontTools, as the build cuts it).
+const fontCharacters = () => {
+  const font = readdirSync(SITE).find((name) => /^kansu-gothic-[0-9a-f]+\.ttf$/.test(name));
+  const codes = execFileSync(process.env.KANSU_PYTHON, ['-c',
+    'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
+    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))', join(SITE, font)]);
+  return new Set(JSON.parse(codes).map((code) => String.fromCodePoint(code)));
+};
 // True once a service worker controls the page and has its build's files in its cache.
 const offlineReady = async (build) => navigator.serviceWorker.controller !== null &&
   (await caches.keys()).includes('kansu-' + build);
@@ -77,29 +85,6 @@ for (const engine of chosenEngines()) {
       await loading;
       await p.close();
     });
-
-    // A browser that cannot run the program, and a start that fails, say so in Japanese.
-    for (const { name, address, setup, message } of [
-      { name: 'without WebAssembly', message: /このブラウザーでは、このソフトを動かせません/,
-        address: '/?no-webassembly',
-        setup: (at) => server.inject(at, 'window.WebAssembly = undefined;') },
-      { name: 'when its font cannot be fetched', message: /ソフトを起動できませんでした/,
-        address: '/?no-font', setup: () => { server.state.missing.add('.ttf'); } },
-    ]) {
-      test(`says so on the page ${name}`, async () => {
-        setup(address);
-        const tab = await browser.open();
-        try {
-          await tab.goto(server.origin + address);
-          await waitFor(tab, () => document.documentElement.dataset.kansu === 'failed');
-          const shown = await tab.evaluate(() => document.getElementById('loading').innerText);
-          assert.match(shown, message);
-        } finally {
-          server.state.missing.clear();
-          await tab.close();
-        }
-      });
-    }
 
     test('composes a figure by mouse and by touch, and steps it out and back', async () => {
       const p = await open();
@@ -171,8 +156,11 @@ for (const engine of chosenEngines()) {
       const p = await open();
       await p.press('end');
       await p.waitFor(() => document.getElementById('ended') !== null);
-      await p.tab.click('#restart');
-      await p.waitFor(() => document.documentElement.dataset.kansu === 'ready');
+      // Its message and button are in the page's font, every character of them.
+      const shown = await p.evaluate(() => document.getElementById('ended').textContent);
+      const drawn = fontCharacters();
+      assert.deepEqual([...shown].filter((c) => !drawn.has(c)), [], shown);
+      await p.loadAgainBy(() => p.tab.click('#restart'));
       assert.equal(await p.text('Text1'), ' 0.0');
       await p.close();
     });

@@ -102,3 +102,39 @@ test('the board on the page is the board of the picture, its labels, lines and d
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// At a device scale that is not whole the border's bands fall on the device pixel edges that the
+// desktop's DrawBoxFace gives them: each logical edge rounded to the nearest device pixel, so
+// that the two bands of a side are 2 and 1 device pixels deep at 1.5, not the other way round.
+// The board is 601 × 401 logical pixels, 902 × 602 at 1.5.
+test('the board\'s border at one and a half device pixels to the pixel', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                             deviceScaleFactor: 1.5 });
+  const page = await context.newPage();
+  await page.goto(server.origin + '/');
+  await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
+  const [width, height] = await page.evaluate(() => kansuPage.largest);
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction(() => kansuPage.deviceScale === 1.5);
+  await page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
+  const border = await page.evaluate(() => {
+    const canvas = document.getElementById(document.querySelector('[data-name="kokuban"]').id + '-border');
+    const context = canvas.getContext('2d');
+    // Each pixel as rrggbb, or '' where the canvas is clear (under the kept image).
+    const read = (x, y, w, h) => Array.from({ length: w * h }, (_, i) => {
+      const [r, g, b, a] = context.getImageData(x + (w > 1 ? i : 0), y + (h > 1 ? i : 0), 1, 1).data;
+      return a === 0 ? '' : [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('');
+    });
+    return { width: canvas.width, height: canvas.height, left: read(0, 300, 5, 1),
+             right: read(897, 300, 5, 1), top: read(450, 0, 1, 5), bottom: read(450, 597, 1, 5) };
+  });
+  const [outer, inner, light, face] = ['808080', '404040', 'c0c0c0', 'ffffff'];
+  assert.deepEqual([border.width, border.height], [902, 602]);
+  for (const [side, want] of [['left', [outer, outer, inner, face, '']],
+                              ['top', [outer, outer, inner, face, '']],
+                              ['right', [face, face, light, face, face]],
+                              ['bottom', [face, face, light, face, face]]]) {
+    assert.deepEqual(border[side], want, side);
+  }
+  await context.close();
+});

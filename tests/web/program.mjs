@@ -60,22 +60,25 @@ export function programIn(tab) {
   };
   // WebKitGTK's web process crashed now and then as this page loaded, under a stream of
   // putImageData on accelerated canvases (notes/NOTES.md); the page's canvases no longer are.
-  // Should a crash come back, that load alone is made again, once, so that the test goes on,
-  // and the crash is said; browser-reloads-webkit fails on any.
-  const navigate = async (go) => {
+  // Should a crash come back, that load alone is made again (by `again`, or as it was made),
+  // once, so that the test goes on, and the crash is said; browser-reloads-webkit fails on any.
+  const navigate = async (go, again = go) => {
     const crashes = tab.crashes?.() ?? 0;
     try {
       await arrive(go);
     } catch (error) {
       if ((tab.crashes?.() ?? 0) === crashes) throw error;
       console.error('# WebKit\'s web process crashed as the page loaded (a lost page); loading it again');
-      await arrive(go);
+      await arrive(again);
     }
   };
   return {
     tab,
     load: (url) => navigate(() => tab.goto(url)),
     reload: () => navigate(() => tab.reload()),
+    // An action of the page that loads it again (a button that starts the program afresh),
+    // waiting for the window; after a crash, the page is reloaded.
+    loadAgainBy: (action) => navigate(action, () => tab.reload()),
     waitFor: (fn, arg, what) => waitFor(tab, fn, arg, what),
     evaluate: (fn, ...args) => tab.evaluate(fn, ...args),
     click: (name) => act(() => tab.click(`[data-name="${name}"]`)),

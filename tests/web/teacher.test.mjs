@@ -21,7 +21,7 @@ const AXE = require.resolve('axe-core/axe.min.js');
 // What axe-core finds, each as its rule and the elements it names (as the page's audit runs it).
 async function violations(page) {
   if (!await page.evaluate(() => typeof axe === 'object')) await page.addScriptTag({ path: AXE });
-  const result = await page.evaluate(() => axe.run(document, {
+  const result = await page.evaluate(() => window.axe.run(document, {
     runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
   }));
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
@@ -66,7 +66,7 @@ async function open(fragment = '', options = {}) {
     document.activeElement.dataset.name ?? document.activeElement.tagName);
   // Waits for the message the program names (its TeacherText, as the page's script knows it).
   const said = (name) => page.waitForFunction((text) => {
-    Module._kansu_teacher_menu();
+    window.Module._kansu_teacher_menu();
     return document.getElementById('teacher-said').textContent === kansuPage.answer.texts[text];
   }, name);
   // Waits until the program has taken every event the page posted.
@@ -158,12 +158,12 @@ describe('the teacher\'s menu', () => {
       .map((node) => node.name.value.trim());
     // The program's own captions, every tool of its menu, in its order.
     const model = await p.page.evaluate(() => {
-      Module._kansu_teacher_menu();
+      window.Module._kansu_teacher_menu();
       return kansuPage.answer;
     });
     assert.equal(menu?.name?.value, model.name);
     assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
-    assert.equal(entries.length, 7);
+    assert.equal(entries.length, 9);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
@@ -171,7 +171,7 @@ describe('the teacher\'s menu', () => {
       walk.push(await p.focused());
     }
     assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'clearPrediction',
-                            'link', 'keepGraphs', 'worksheet']);
+                            'link', 'stepSounds', 'worksheet']);
     await p.page.keyboard.press('Escape');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'susumu');
@@ -182,9 +182,10 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, before the prediction's two at the end.
+    // Enter takes the focused entry: リンクをコピー, before the prediction's two and the sound's
+    // two at the end.
     await p.page.keyboard.press('Shift+F10');
-    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 5; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
     await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
@@ -328,7 +329,7 @@ describe('what the tools give', () => {
       const written = exactAreas(cells).map((y) => String(y).replace(/^0\./, '.'));
       const yRow = (text) => text.split('\n').find((line) => line.trim().startsWith('y'));
       const kinds = await p.page.evaluate(() => {
-        Module._kansu_teacher_menu();
+        window.Module._kansu_teacher_menu();
         return kansuPage.answer.worksheetKinds;
       });
       assert.equal(kinds.length, 2);

@@ -1,23 +1,22 @@
 // Writes the look of the toolkit (toolkit/Look.h) as CSS custom properties, for the page's
 // style sheet: MakePage.py puts the file written here into shell.html's style element, whose
-// rules draw the buttons and the focus rings with them (the program draws the board's mark and
-// the picture boxes' borders itself). Run at build time
-// (under Node.js, with the host's files): LookSheet <file to write>.
+// rules draw the page, the buttons, the fields and the focus rings with them (the program draws
+// the board's mark and the picture boxes' borders itself), and takes the page's theme colours
+// from it. Run at build time (under Node.js, with the host's files): LookSheet <file to write>.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Look.h"
+#include "platform/web/CssText.h"
 
 namespace {
 
 using kansu::Colour;
-
-std::string Hex(Colour colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", kansu::RedOf(colour), kansu::GreenOf(colour),
-                kansu::BlueOf(colour));
-  return text;
-}
+using kansu::Css;
+using kansu::CssPixels;
+namespace look = kansu::look;
 
 // A colour seen through, `percent` opaque.
 std::string Rgba(Colour colour, int percent) {
@@ -27,31 +26,62 @@ std::string Rgba(Colour colour, int percent) {
   return text;
 }
 
-std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+// The small field's face and frame as an image that fills it: CSS cannot round a frame drawn
+// inside a border that must stay square. The stroke is centred on the image's edge, so half of
+// it shows.
+std::string FieldFrameImage() {
+  const auto escaped = [](Colour colour) { return "%23" + Css(colour).substr(1); };
+  return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'%3E"
+         "%3Crect width='100%25' height='100%25' rx='" +
+         std::to_string(look::kTextFieldCorner) + "' fill='" + escaped(look::kFieldFace) +
+         "' stroke='" + escaped(look::kTextFieldFrame) + "' stroke-width='" +
+         std::to_string(2 * look::kTextFieldFrameWidth) + "'/%3E%3C/svg%3E\")";
+}
 
 std::string Sheet() {
-  namespace look = kansu::look;
-  const std::pair<const char*, std::string> properties[] = {
-      {"--focus-ring", Hex(look::kFocusRing)},
-      {"--focus-ring-on-dark", Hex(look::kFocusRingOnDark)},
-      {"--focus-ring-width", Px(look::kFocusRingWidth)},
-      {"--focus-ring-gap", Px(look::kFocusRingGap)},
-      {"--button-text", Hex(look::kButtonText)},
-      {"--button-border", Hex(look::kButtonBorder)},
-      {"--button-border-width", Px(look::kButtonBorderWidth)},
-      {"--button-pressed-border-width", Px(look::kButtonPressedBorderWidth)},
-      {"--button-disabled-text", Hex(look::kButtonDisabledText)},
-      {"--menu-text", Hex(look::kMenuText)},
-      {"--menu-face", Hex(look::kMenuFace)},
-      {"--menu-frame", Hex(look::kMenuFrame)},
-      {"--menu-key", Hex(look::kMenuKey)},
-      {"--menu-focused-text", Hex(look::kMenuFocusedText)},
-      {"--menu-focused-key", Hex(look::kMenuFocusedKey)},
+  const std::vector<std::pair<const char*, std::string>> properties = {
+      {"--focus-ring", Css(look::kFocusRing)},
+      {"--focus-ring-on-dark", Css(look::kFocusRingOnDark)},
+      {"--focus-ring-width", CssPixels(look::kFocusRingWidth)},
+      {"--focus-ring-gap", CssPixels(look::kFocusRingGap)},
+      {"--button-text", Css(look::kButtonText)},
+      {"--button-border", Css(look::kButtonBorder)},
+      {"--button-border-width", CssPixels(look::kButtonBorderWidth)},
+      {"--button-pressed-border-width", CssPixels(look::kButtonPressedBorderWidth)},
+      {"--button-disabled-text", Css(look::kButtonDisabledText)},
+      {"--check-box-size", CssPixels(look::kCheckBoxSize)},
+      {"--check-box-inset", CssPixels(look::kCheckBoxInset)},
+      {"--check-box-gap", CssPixels(look::kCheckBoxGap)},
+      {"--field-padding",
+       CssPixels(look::kTextFieldPaddingY) + " " + CssPixels(look::kTextFieldPaddingX)},
+      {"--field-frame-image", FieldFrameImage()},
+      {"--page-back", Css(look::kPageBack)},
+      {"--page-theme", Css(look::kPageTheme)},
+      {"--notice-text", Css(look::kNoticeText)},
+      {"--loading-bar", Css(look::kLoadingBar)},
+      {"--loading-bar-track", Css(look::kLoadingBarTrack)},
+      {"--failed-back", Css(look::kFailedBack)},
+      {"--failed-detail", Css(look::kFailedDetail)},
+      {"--ended-veil", Rgba(look::kEndedVeil, look::kEndedVeilOpacityPercent)},
+      {"--window-font-size", CssPixels(look::kWindowFontSize)},
+      {"--notice-font-size", CssPixels(look::kNoticeFontSize)},
+      {"--notice-detail-font-size", CssPixels(look::kNoticeDetailFontSize)},
+      {"--loading-bar-height", CssPixels(look::kLoadingBarHeight)},
+      {"--loading-bar-frame-width", CssPixels(look::kLoadingBarFrameWidth)},
+      {"--ended-font-size", CssPixels(look::kEndedFontSize)},
+      {"--ended-button-padding",
+       CssPixels(look::kEndedButtonPaddingY) + " " + CssPixels(look::kEndedButtonPaddingX)},
+      {"--menu-text", Css(look::kMenuText)},
+      {"--menu-face", Css(look::kMenuFace)},
+      {"--menu-frame", Css(look::kMenuFrame)},
+      {"--menu-key", Css(look::kMenuKey)},
+      {"--menu-focused-text", Css(look::kMenuFocusedText)},
+      {"--menu-focused-key", Css(look::kMenuFocusedKey)},
       {"--menu-shadow", Rgba(look::kMenuShadow, look::kMenuShadowPercent)},
-      {"--note-face", Hex(look::kNoteFace)},
-      {"--note-frame", Hex(look::kNoteFrame)},
+      {"--note-face", Css(look::kNoteFace)},
+      {"--note-frame", Css(look::kNoteFrame)},
       {"--note-shadow", Rgba(look::kMenuShadow, look::kNoteShadowPercent)},
-      {"--paper", Hex(look::kPaper)},
+      {"--paper", Css(look::kPaper)},
   };
   std::string sheet = "  /* The toolkit's look (src/toolkit/Look.h), written when the page is built. */\n";
   sheet += "  :root {\n";

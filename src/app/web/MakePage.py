@@ -16,6 +16,7 @@ import base64
 import hashlib
 import json
 import os
+import re
 import shutil
 
 
@@ -32,6 +33,27 @@ def write(path, content):
 
 def content_name(stem, suffix, data):
     return f'{stem}-{hashlib.sha256(data).hexdigest()[:10]}{suffix}'
+
+
+def look_value(sheet, name):
+    found = re.search(rf'^\s*{re.escape(name)}: ([^;]+);$', sheet, re.MULTILINE)
+    assert found, f'{name} in the look sheet'
+    return found.group(1)
+
+
+def with_colours(text, colours):
+    for placeholder, colour in colours.items():
+        text = text.replace(placeholder, colour)
+    return text
+
+
+def without_comment_lines(code):
+    # The page's scripts are sent without their lines of comment, which every pupil's device
+    # would download and no browser reads. A script with a template literal, whose text may hold
+    # such a line, is sent whole.
+    if '`' in code:
+        return code
+    return '\n'.join(line for line in code.split('\n') if not line.lstrip().startswith('//'))
 
 
 def script(code):
@@ -51,16 +73,20 @@ def main():
     source = inputs['source']
 
     # The look the toolkit writes (Look.h, through LookSheet) goes into the page's style sheet.
+    # The page's theme colours are the look's too, in the page and in the manifest.
+    look = read(inputs['look'])
+    colours = {'/*THEME*/': look_value(look, '--page-theme'),
+               '/*PAGE-BACK*/': look_value(look, '--page-back')}
     shell = read(os.path.join(source, 'shell.html'))
     assert '  /*LOOK*/\n' in shell
-    shell = shell.replace('  /*LOOK*/\n', read(inputs['look']))
+    shell = with_colours(shell.replace('  /*LOOK*/\n', look), colours)
     loader = read(inputs['loader'])
     # The page's own script, which the program calls (src/platform/web/js), and the teacher's
     # tools (menu, keys, clipboard, worksheet) go with the program: in the site they are then
     # in a file named by its content, which the page fetches once and hands to the worker's
     # cache, not in index.html, which a first visit downloads twice (the page's address and the
     # worker's copy of it). The page's script comes first: it is there before the program runs.
-    program = '\n'.join([read(path) for path in inputs['page_scripts']] +
+    program = '\n'.join([without_comment_lines(read(path)) for path in inputs['page_scripts']] +
                          [read(inputs['program'])] +
                          [read(path) for path in inputs['teacher']])
     wasm = read(inputs['wasm'], 'rb')
@@ -92,8 +118,8 @@ def main():
         write(os.path.join(args.site, names['wasm']), wasm)
         write(os.path.join(args.site, names['font']), font)
         write(os.path.join(args.site, 'FONT-LICENSE.txt'), notice)
-        for name in ('manifest.webmanifest',):
-            shutil.copyfile(os.path.join(source, name), os.path.join(args.site, name))
+        write(os.path.join(args.site, 'manifest.webmanifest'),
+              with_colours(read(os.path.join(source, 'manifest.webmanifest')), colours))
         if os.path.exists(inputs['icon']):
             shutil.copyfile(inputs['icon'], os.path.join(args.site, 'kansu.svg'))
         # The home-screen icons, made from the SVG at build time (kansu-180.png, …).

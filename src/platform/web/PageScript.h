@@ -4,10 +4,15 @@
 
 // The page's script (src/platform/web/js), called from C++. Elements are found by the id "k" and
 // the control's number; every listener only queues the event (see WebEventLoop).
+//
+// To give the program something more of the page: a function on kansuPage in a file of js/
+// (every .js file there but the loader and the service worker goes into the page, linted), and
+// here an EM_JS one-liner that calls it (PageScript.cpp), passing the program's memory as
+// HEAPU8.buffer and an offset when it hands over bytes.
 extern "C" {
 // Tells the page's listeners the event numbers of WebEvent::Kind.
 void kansu_define_events(int click, int check, int text, int down, int move, int up, int key,
-                         int blur, int cancel);
+                         int blur, int cancel, int soundEnded);
 // Lets the browser run until an event is posted or, unless negative, the time has passed;
 // `taken` is how many events the program has taken off its queue and shown.
 void kansu_wait(double milliseconds, int taken);

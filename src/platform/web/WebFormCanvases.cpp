@@ -26,16 +26,6 @@ namespace {
 
 constexpr int kBorder = PictureBox::kBorderPixels;
 
-// Fills the device pixels of a logical rectangle on `image`, which holds the device pixels
-// from (`atLeft`, `atTop`) on.
-void FillLogical(PixelImage& image, int atLeft, int atTop, const BorderBand& band, double scale) {
-  const PixelRect cover = DeviceScale{scale}.Cover(
-      {band.left, band.top, band.left + band.width, band.top + band.height});
-  image.FillRect(
-      {cover.left - atLeft, cover.top - atTop, cover.right - atLeft, cover.bottom - atTop},
-      PixelImage::ToPixel(band.colour));
-}
-
 }  // namespace
 
 int WebForm::AddCanvas(val canvas) {
@@ -120,11 +110,8 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
       const std::optional<ControlRect>& at = box.FocusMark();
       SetStyle(mark, "visibility", at ? "" : "hidden");
       if (!at) return;
-      constexpr double kReach = look::kMarkReach;
-      const ControlRect around{at->left - kReach, at->top - kReach, at->width + 2 * kReach,
-                               at->height + 2 * kReach};
-      Place(mark, around, inside, true);
-      const PixelPlace place = WholePixels(around);
+      const PixelPlace place = FocusMarkRing(WholePixels(*at));
+      PlaceWhole(mark, place, inside, true);
       const DeviceScale device{deviceScale_};
       PixelImage image = PixelImage::Clear(device.Extent(place.width), device.Extent(place.height));
       // The mark's canvas lies on the page at its own place: its pixels are counted from it.
@@ -157,14 +144,11 @@ void WebForm::DrawBorder(const Canvas& canvas) {
       {all.left, hole.top, hole.left, hole.bottom},
       {hole.right, hole.top, all.right, hole.bottom},
   }};
-  const auto bands = SunkenBorder(place.width, place.height);
   for (const PixelRect& side : hole.Empty() ? std::array<PixelRect, 4>{{all}} : ring) {
     const PixelRect part = side.Intersected(all);
     if (part.Empty()) continue;
     PixelImage piece(part.right - part.left, part.bottom - part.top, kBoxFace);
-    for (const BorderBand& band : bands) {
-      FillLogical(piece, part.left, part.top, band, deviceScale_);
-    }
+    DrawBoxBorder(piece, part.left, part.top, place.width, place.height, deviceScale_);
     CopyRgba(piece, piece.Bounds(), rgba_);
     kansu_blit(canvas.border, reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.left,
                part.top, piece.Width(), piece.Height());

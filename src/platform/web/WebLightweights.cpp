@@ -1,7 +1,7 @@
 #include "platform/web/WebLightweights.h"
 
+#include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
-#include "toolkit/Twips.h"
 
 namespace kansu {
 
@@ -20,14 +20,7 @@ val MakeLabelElement(Label& label, int id, val parent, PageOrigin origin, const 
   Follow(
       label,
       [element, &label, origin, font] {
-        ControlRect place = label.Place();
-        const Label::Design& look = label.Look();
-        if (look.autoSize && font) {
-          const double em = PointsToPixels(look.font.points);
-          place.width = font->TextWidth(look.caption, em, look.font.bold);
-          place.height = font->LineHeight(em);
-        }
-        Place(element, place, origin, true);
+        PlaceWhole(element, LabelPlace(label, font), origin, true);
         SetStyle(element, "visibility", label.Visible() ? "visible" : "hidden");
       },
       observers);

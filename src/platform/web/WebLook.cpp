@@ -1,7 +1,5 @@
 #include "platform/web/WebLook.h"
 
-#include <cstdio>
-
 #include "toolkit/ObserverLink.h"
 #include "toolkit/Pixels.h"
 #include "toolkit/Twips.h"
@@ -33,13 +31,7 @@ void SetAttribute(val element, const char* name, const std::string& value) {
   element.call<void>("setAttribute", std::string(name), value);
 }
 
-std::string Px(double pixels) { return std::to_string(WholePixels(pixels)) + "px"; }
-
-std::string Css(Colour colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(colour), GreenOf(colour), BlueOf(colour));
-  return text;
-}
+std::string Px(double pixels) { return CssPixels(WholePixels(pixels)); }
 
 void SetFont(val element, const FontSpec& font) {
   SetStyle(element, "fontSize", Px(PointsToPixels(font.points)));
@@ -54,6 +46,13 @@ void Place(val element, const ControlRect& rect, PageOrigin origin, bool withSiz
     SetStyle(element, "width", Px(rect.width));
     SetStyle(element, "height", Px(rect.height));
   }
+}
+
+void PlaceWhole(val element, const PixelPlace& place, PageOrigin origin, bool withSize) {
+  Place(element,
+        {static_cast<double>(place.left), static_cast<double>(place.top),
+         static_cast<double>(place.width), static_cast<double>(place.height)},
+        origin, withSize);
 }
 
 std::string PageName(const Control& control) {

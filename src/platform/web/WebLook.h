@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "toolkit/Control.h"
+#include "toolkit/Pixels.h"
+#include "platform/web/CssText.h"
 
 namespace kansu {
 
@@ -20,8 +22,8 @@ emscripten::val CreateSvg(const char* tag, emscripten::val parent);
 void SetStyle(emscripten::val element, const char* property, const std::string& value);
 void SetAttribute(emscripten::val element, const char* name, const std::string& value);
 
+// Rounded to whole pixels as the desktop rounds a place (Pixels.h).
 std::string Px(double pixels);
-std::string Css(Colour colour);
 void SetFont(emscripten::val element, const FontSpec& font);
 
 // Where a control's container starts, in the page element's pixels.
@@ -30,8 +32,9 @@ struct PageOrigin {
 };
 
 // Places an element absolutely at `rect` from `origin`; with `withSize` it takes the rect's size
-// too, without it the size its contents need.
+// too, without it the size its contents need; PlaceWhole the same for a place in whole pixels.
 void Place(emscripten::val element, const ControlRect& rect, PageOrigin origin, bool withSize);
+void PlaceWhole(emscripten::val element, const PixelPlace& place, PageOrigin origin, bool withSize);
 
 // The page finds an element by its number (the id "k" and the number); people and tests by the
 // control's name, with its index for a member of a control array.

@@ -42,7 +42,7 @@ async function startDriver(crashed) {
                          { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
     driver.stderr.on('data', (text) => {
       process.stderr.write(text);
-      for (const _ of String(text).matchAll(/WebProcess CRASHED/g)) crashed();
+      for (const crash of String(text).match(/WebProcess CRASHED/g) || []) crashed(crash);
     });
     let ended = false;
     driver.once('exit', () => { ended = true; });

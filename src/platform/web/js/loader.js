@@ -32,6 +32,9 @@
     }
   };
 
+  // The program could not start, for the reason `detail` gives.
+  page.failToStart = (detail) => page.fail(START_FAILED, detail);
+
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     page.fail(CANNOT_RUN, CANNOT_RUN_DETAIL);
     window.Module = { noInitialRun: true, instantiateWasm: () => ({}) };

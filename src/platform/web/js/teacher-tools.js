@@ -17,8 +17,10 @@
     #teacher-tools[hidden], #teacher-menu[hidden] { display: none; }
     #teacher-menu [role^="menuitem"] { display: flex; justify-content: space-between; gap: 2em;
       padding: 6px 16px; cursor: default; white-space: nowrap; outline: none; }
-    #teacher-menu [role="menuitemcheckbox"]::before { content: "\\2003"; margin-left: -1.2em; }
-    #teacher-menu [aria-checked="true"]::before { content: "\\2713"; }
+    #teacher-menu [role="menuitemcheckbox"]::before { content: "\\2003"; content: "\\2003" / "";
+      margin-left: -1.2em; }
+    /* The mark is seen only: readers hear the entry's aria-checked, not the mark in its name. */
+    #teacher-menu [aria-checked="true"]::before { content: "\\2713"; content: "\\2713" / ""; }
     #teacher-menu [role^="menuitem"]:focus { background: var(--focus-ring);
       color: var(--menu-focused-text); }
     #teacher-menu .key { color: var(--menu-key); }
@@ -251,6 +253,8 @@
   };
   const use = (tool) => {
     if (!running()) return;
+    // Still in the teacher's click or key: the only moment a page may start its sound.
+    if (tool.sounds && page.wakeSound) page.wakeSound();
     if (tool.inProgram) page.post(defined().event, tool.tool, 0, 0, 0, 0);
     else if (pageTools[tool.id]) pageTools[tool.id]();
   };
