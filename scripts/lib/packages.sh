@@ -8,10 +8,12 @@ kansu_log() { printf 'kansu: %s\n' "$*" >&2; }
 kansu_die() { kansu_log "$*"; exit 1; }
 
 # Everything the program needs to build and run; qt6-translations-l10n holds Qt's own words
-# (its dialogs' buttons, the text boxes' edit menu) in Japanese.
+# (its dialogs' buttons, the text boxes' edit menu) in Japanese; Qt Multimedia (its headers,
+# and the library with its sound back ends) plays the graph heard.
 KANSU_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libfontconfig-dev libstb-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-multimedia-dev libqt6multimedia6
+  libfontconfig-dev libstb-dev
   fonts-ipafont-gothic
 )
 # What the tests and benchmarks need beyond that; `locales` holds the sources of the

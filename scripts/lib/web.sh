@@ -7,10 +7,11 @@
 
 # Debian's Emscripten; fontTools to cut the page font down; Node.js to run the core's tests;
 # the browser tests' engines: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
-# WebDriver, under a virtual X server.
+# WebDriver, under a virtual X server; the zoom's test presses the browsers' keys through it
+# (xdotool) and reads what the screen shows (ImageMagick's import).
 KANSU_WEB_PACKAGES=(
   emscripten python3-fonttools librsvg2-bin nodejs chromium firefox-esr
-  libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth
+  libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb xauth xdotool imagemagick
 )
 # Chromium through Playwright; Firefox through Puppeteer over WebDriver BiDi (24.43.1 is the
 # last major that runs on Debian's Node 20). Neither downloads a browser of its own. axe-core,

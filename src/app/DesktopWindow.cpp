@@ -20,6 +20,11 @@ DesktopWindow::DesktopWindow(QtEventLoop& loop, std::shared_ptr<const Font> font
       lesson_(form_, font),
       teacher_(new TeacherMenu(view_.Widget(), lesson_,
                                [this](const QWidget* widget) { return PlaceOf(widget); })) {
+  form_.UseSound(sound_);
+  form_.form().OnNotify([this](const std::string& text) {
+    if (!notice_) notice_ = new NoticeLabel(view_.Widget(), *view_.WidgetOf(form_.kokuban()));
+    notice_->Show(QString::fromStdString(text));
+  });
   form_.Form_Load();
   // The window itself holds the focus until the pupil presses Tab: activated by a click, it
   // would otherwise hand it to its first button, where a press of Space would go unseen, and

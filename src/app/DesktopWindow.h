@@ -6,7 +6,9 @@
 #include "ui/Form1.h"
 #include "ui/TeacherLesson.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/NoticeLabel.h"
 #include "platform/qt/QtForm.h"
+#include "platform/qt/QtSound.h"
 #include "platform/qt/TeacherMenu.h"
 
 namespace kansu {
@@ -29,14 +31,19 @@ class DesktopWindow {
   QtForm& View() { return view_; }
   TeacherMenu& Teacher() { return *teacher_; }
   TeacherLesson& Lesson() { return lesson_; }
+  QtSoundOutput& Sound() { return sound_; }
 
  private:
   MenuPlace PlaceOf(const QWidget* widget);
 
+  QtSoundOutput sound_;  // made before the form that plays on it, and outlives it
   Form1 form_;
   QtForm view_;  // destroyed before the form it shows
   TeacherLesson lesson_;
   TeacherMenu* teacher_;  // owned by the window's widget
+  // Owned by the window's widget; made at the first notice, so that until then screen readers
+  // meet no empty text in the window.
+  NoticeLabel* notice_ = nullptr;
 };
 
 }  // namespace kansu

@@ -12,6 +12,8 @@ namespace {
 
 constexpr bool kCtrl = true;
 constexpr bool kShift = true;
+constexpr bool kAlt = true;
+constexpr bool kSounds = true;
 
 constexpr TeacherToolInfo kTools[] = {
     {TeacherTool::PrintWorksheet, "worksheet", ToolKind::Action, "ワークシートを印刷…",
@@ -31,6 +33,16 @@ constexpr TeacherToolInfo kTools[] = {
     {TeacherTool::KeepGraphs, "keepGraphs", ToolKind::Check, "前のグラフを残す", {},
      "ピースを置いたとき、それまでのグラフを薄い色で残します（新しい三つまで）",
      ToolPlatforms::OnBoth},
+    // Alt+K, for kiku (to listen): free beside the lesson's Alt+O, M, R, A and P in Chrome,
+    // Firefox and Safari on ChromeOS, iPadOS and the Linux desktops, as they are.
+    {TeacherTool::HearGraph, "hearGraph", ToolKind::Action, "グラフを音で聞く",
+     {false, false, "K", kAlt},
+     "x = 0 から点Ｐまでのグラフを約 3 秒の音で聞きます（高い音ほど y が大きく、左から右へ進みます）。"
+     "鳴っている間にもう一度選ぶと止まります",
+     ToolPlatforms::OnBoth, false, kSounds},
+    {TeacherTool::StepSounds, "stepSounds", ToolKind::Check, "一歩ごとに音", {},
+     "「出す」「戻す」のたびに、新しい y の高さの短い音を鳴らします", ToolPlatforms::OnBoth, false,
+     kSounds},
 };
 static_assert(std::size(kTools) == static_cast<std::size_t>(TeacherTool::Count),
               "a row for every tool");
@@ -64,6 +76,7 @@ std::string Joined(const ToolKey& key, const char* ctrl) {
   if (!key.Any()) return {};
   std::string text;
   if (key.ctrl) text += std::string(ctrl) + "+";
+  if (key.alt) text += "Alt+";
   if (key.shift) text += "Shift+";
   return text + key.key;
 }
@@ -89,6 +102,11 @@ const char* TeacherToolCaption(TeacherTool tool) { return InfoOf(tool).caption; 
 std::string KeyText(const ToolKey& key) { return Joined(key, "Ctrl"); }
 
 std::string AriaKeyText(const ToolKey& key) { return Joined(key, "Control"); }
+
+std::string ToolTipOf(const TeacherToolInfo& info) {
+  if (!info.key.alt) return info.tooltip;
+  return std::string(info.tooltip) + "（" + KeyText(info.key) + "）";
+}
 
 const char* TeacherMenuName() { return "先生の道具"; }
 

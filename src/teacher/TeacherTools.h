@@ -36,6 +36,8 @@ enum class TeacherTool {
   CopyLink,
   ClearPrediction,  // 予想を消す: the pupil's prediction off the graph
   KeepGraphs,       // 前のグラフを残す: a drop keeps the graph drawn so far, to compare
+  HearGraph,   // the graph drawn so far, heard
+  StepSounds,  // a tone at each step
   Count  // not a tool: the number of them
 };
 
@@ -49,6 +51,9 @@ struct ToolKey {
   bool ctrl = false;
   bool shift = false;
   const char* key = nullptr;  // "P", "F8": one letter or digit, or a function key; none if null
+  // With Alt (Option on Apple keyboards), as the lesson's buttons are pressed: such a key works
+  // wherever the focus is, the text boxes too, since Alt and a letter types nothing there.
+  bool alt = false;
 
   bool Any() const { return key != nullptr; }
 };
@@ -64,6 +69,9 @@ struct TeacherToolInfo {
   // On the page the key is the browser's own, whose command does the tool's work: Ctrl+P
   // prints, and the browser's print prints the worksheet.
   bool pageKeyIsBrowsers = false;
+  // The tool plays sound: the page readies its audio in the gesture that chooses it, as
+  // browsers let sound start only then.
+  bool sounds = false;
 };
 
 // Every tool, in the menu's order.
@@ -79,6 +87,10 @@ const char* TeacherToolCaption(TeacherTool tool);
 // names it ("Control+Shift+C"); empty for none.
 std::string KeyText(const ToolKey& key);
 std::string AriaKeyText(const ToolKey& key);
+
+// The tool's tooltip as both menus show it: a key with Alt is named in it, as the lesson's
+// buttons name theirs.
+std::string ToolTipOf(const TeacherToolInfo& info);
 
 // What screen readers call the menu of the tools, on both platforms.
 const char* TeacherMenuName();

@@ -118,5 +118,12 @@ inline constexpr Colour kPrediction = Rgb(0xF0, 0x6C, 0x00);
 inline constexpr Colour kKeptGraphNewest = Rgb(0xB8, 0x8C, 0xE0);  // lavender
 inline constexpr Colour kKeptGraphMiddle = Rgb(0xEE, 0xA6, 0xC4);  // pink
 inline constexpr Colour kKeptGraphOldest = Rgb(0xD8, 0xCC, 0xB0);  // sand
+// The window's own notice where nothing else shows what went wrong (no loudspeaker): a
+// message as the menu's are, gone after this many ms, in the corner of the board below C that
+// nothing is drawn in: this share of the board's width from its right edge, this many pixels
+// inside its edges. It lets every press through.
+inline constexpr int kNoticeMilliseconds = 8000;
+inline constexpr double kNoticeBoardShare = 0.36;
+inline constexpr int kNoticeInset = 6;
 
 }  // namespace kansu::look

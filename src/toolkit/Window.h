@@ -59,6 +59,15 @@ class Window : public Control {
     announcer_ = std::move(announcer);
   }
 
+  // Shows a short message on the window for a while, without a dialog to answer: what went
+  // wrong where nothing else shows it. Screen readers hear it through Announce.
+  void Notify(const std::string& text) {
+    if (notifier_) notifier_(text);
+  }
+  void OnNotify(std::function<void(const std::string&)> notifier) {
+    notifier_ = std::move(notifier);
+  }
+
   // The order in which screen readers meet the controls, where it is not the order of
   // creation (which the Tab key keeps): as the window is seen, from top to bottom.
   void SetReadingOrder(std::vector<const Control*> order) { readingOrder_ = std::move(order); }
@@ -76,6 +85,7 @@ class Window : public Control {
   double widthTwips_, heightTwips_;
   std::vector<Control*> children_;
   std::function<void(const Control&, const std::string&)> announcer_;
+  std::function<void(const std::string&)> notifier_;
   std::vector<const Control*> readingOrder_;
   const Control* titleLabel_ = nullptr;
 };

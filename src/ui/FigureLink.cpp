@@ -55,6 +55,7 @@ std::optional<std::int32_t> WholeNumber(std::string_view text, std::int32_t larg
 }
 
 bool ReadCells(std::string_view text, std::array<PieceKind, 3>& cells) {
+  if (text.empty()) return true;  // "cells=": no pieces at all
   const std::vector<std::string_view> kinds = Split(text, ',');
   if (kinds.size() > cells.size()) return false;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -77,8 +78,12 @@ std::optional<FigureLink> ParseFigureLink(std::string_view fragment) {
   if (fragment.starts_with('#')) fragment.remove_prefix(1);
   FigureLink link;
   if (fragment.empty()) return link;
+  std::vector<std::string_view> parts = Split(fragment, '&');
+  // A link ending in "&" has nothing after it (a teacher's copy that kept the joiner); an
+  // empty part anywhere else is a link cut about.
+  if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
   std::vector<std::string> seen;
-  for (const std::string_view part : Split(fragment, '&')) {
+  for (const std::string_view part : parts) {
     const std::size_t equals = part.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     const std::optional<std::string> key = Unescaped(part.substr(0, equals));

@@ -29,9 +29,11 @@ struct FigureLink {
 inline constexpr std::int32_t kLargestLinkSpeed = 12000;
 
 // The figure an address's fragment describes, with or without its "#"; an empty fragment is
-// the start screen. Nothing at all when any part of it is not understood: an unknown or
-// repeated key, a part with no "=", a kind out of range, more than three cells, a box neither
-// 0 nor 1, a speed that is not a whole number from 0 to kLargestLinkSpeed, a stray "%".
+// the start screen; "cells=" gives no pieces, and one "&" at the end stands before nothing.
+// Nothing at all when any part of it is not understood: an unknown or repeated key, a part
+// with no "=" (an empty one too, but for that last), a kind out of range, more than three
+// cells, a box neither 0 nor 1, a speed that is not a whole number from 0 to
+// kLargestLinkSpeed, a stray "%".
 // Percent escapes (a comma sent as "%2C") are read as the characters they stand for.
 std::optional<FigureLink> ParseFigureLink(std::string_view fragment);
 

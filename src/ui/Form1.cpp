@@ -83,7 +83,14 @@ Form1::Form1(EventLoop& loop, std::shared_ptr<const Font> font) : loop_(loop) {
   form().SetTitleLabel(Find<Label>("Label6"));
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The loudspeaker may outlive the window (the page's, once the program has ended): it falls
+  // silent and reports no end to it.
+  if (sound_) {
+    sound_->OnEnded({});
+    sound_->Stop();
+  }
+}
 
 void Form1::Build(std::shared_ptr<const Font> font) {
   const WindowRow& windowRow = Form1WindowRow();

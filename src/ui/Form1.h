@@ -22,6 +22,7 @@
 #include "toolkit/LineControl.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Shape.h"
+#include "toolkit/SoundOutput.h"
 #include "toolkit/TextBox.h"
 #include "toolkit/Window.h"
 
@@ -72,6 +73,14 @@ class Form1 {
   bool KeepGraphs() const { return keepGraphs_; }
   const Prediction& PredictionNow() const { return prediction_; }
   const KeptGraphs& Kept() const { return kept_; }
+
+  // The lesson's sounds (Form1Sound.cpp). `sound` is the platform's loudspeaker; without one
+  // every request is answered that no device is there.
+  void UseSound(SoundOutput& sound);
+  void ListenToGraph();               // "グラフを音で聞く": the graph so far heard, or stopped
+  void SetStepSounds(bool on);        // "一歩ごとに音": a tone after each 出す and 戻す
+  bool StepSounds() const { return stepSounds_; }
+  bool GraphSounding() const { return graphSounding_; }
 
   // True while the automatic run's loop is going on.
   bool RunInProgress() const { return runInProgress_; }
@@ -165,7 +174,11 @@ class Form1 {
   [[nodiscard]] bool Delay(std::int32_t milliseconds);
   std::int32_t SpeedPause() const;     // from the speed box, in ms
   std::int64_t RestOfRun() const;      // ms the run still takes after its step now, at that pause
-  void SayPutBack(PieceKind carried);  // Esc: the piece went home, and where the keys are
+  void SayPutBack(PieceKind carried);
+  int StepsNow() const;     // steps of P out of the rectangle, 0 … 30
+  void SoundStep();         // the tone of the step just made, when asked for
+  void SoundEnded();        // the loudspeaker played a clip to its end
+  void SayNoSound();  // Esc: the piece went home, and where the keys are
   // The line array of that name, the palette outlines' among them.
   ControlArray<LineControl>& LineArray(std::string_view name);
   void PutPaletteHome();  // every outline home, every dimension label shown
@@ -199,6 +212,12 @@ class Form1 {
   bool keepGraphs_ = false;
   bool graphStroke_ = false;  // the pointer is drawing the prediction
   int graphKeysIndex_ = 0;    // the keyboard's point on the graph, n = 2·x
+  bool returningToStart_ = false;  // 最初に steps back through 戻す: no step of the pupil's
+
+  SoundOutput* sound_ = nullptr;
+  bool stepSounds_ = false;
+  bool stepSoundFailed_ = false;  // said once each time the step tones are turned on
+  bool graphSounding_ = false;    // the graph plays: the steps keep silent until it ends
 
   EventLoop& loop_;
   ExerciseState state_;

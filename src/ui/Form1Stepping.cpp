@@ -56,6 +56,7 @@ void Form1::susumu_Click() {
   }
   if (TableCheck().Ticked()) PrintColumn(0);
   AnnounceValues({}, PredictionAfterStep());
+  SoundStep();
 }
 
 void Form1::modoru_Click() {
@@ -76,11 +77,14 @@ void Form1::modoru_Click() {
     // The erase painted the paper's colour over whatever lay under the segment too.
     if (!prediction_.Empty() || !kept_.Empty()) RedrawGamen();
   }
+  if (!returningToStart_) SoundStep();
 }
 
 void Form1::Command2_Click() {
   state_.px = kStartPx - kStepPixels;
+  returningToStart_ = true;
   modoru_Click();
+  returningToStart_ = false;
   ClearTable();
   PrintColumn(0);
   FreshGraphPaper();

@@ -50,6 +50,8 @@ TeacherLesson::TeacherLesson(Form1& form, std::shared_ptr<const Font> font)
   tools_.OnAction(TeacherTool::ClearPrediction, [&form] { form.ClearPrediction(); });
   tools_.OnCheck(TeacherTool::KeepGraphs, false,
                  [&form](bool ticked) { form.SetKeepGraphs(ticked); });
+  tools_.OnAction(TeacherTool::HearGraph, [&form] { form.ListenToGraph(); });
+  tools_.OnCheck(TeacherTool::StepSounds, false, [&form](bool ticked) { form.SetStepSounds(ticked); });
 }
 
 SpreadsheetTable TeacherLesson::Table() const {

@@ -1,5 +1,5 @@
 # Fails when a file of one layer includes a header of a layer above it or beside it. The
-# layers, lowest first: the model, the board, the charts, the teacher's exports (the table, the
+# layers, lowest first: the model, the sounds made from it (beside the board), the board, the charts, the teacher's exports (the table, the
 # PNG and the worksheet), the toolkit's controls, then side by side the window (ui) and the two
 # platform toolkits, and the programs on top. The libraries
 # link only downwards, but every library sees the whole source folder: this also catches an
@@ -33,6 +33,7 @@ function(check folder)
 endfunction()
 
 set(model "model/")
+set(sound "sound/")
 set(board "board/")
 set(chart "chart/")
 set(teacher "teacher/")
@@ -40,15 +41,16 @@ set(toolkit "toolkit/")
 set(window "ui/[^/]+$")
 
 check(model ${model})
+check(sound ${model} ${sound})
 check(board ${model} ${board})
 check(chart ${model} ${board} ${chart})
 check(teacher ${model} ${board} ${chart} ${teacher})
-check(toolkit ${model} ${board} ${toolkit})
-check(platform/qt ${model} ${board} ${teacher} ${toolkit} "platform/qt/")
-check(platform/web ${model} ${board} ${teacher} ${toolkit} "platform/web/")
-check(ui ${model} ${board} ${chart} ${teacher} ${toolkit} ${window})
-check(app ${model} ${board} ${chart} ${teacher} ${toolkit} ${window} "platform/qt/" "app/[^/]+$")
-check(app/web ${model} ${board} ${chart} ${teacher} ${toolkit} ${window} "platform/web/" "app/")
+check(toolkit ${model} ${sound} ${board} ${toolkit})
+check(platform/qt ${model} ${sound} ${board} ${teacher} ${toolkit} "platform/qt/")
+check(platform/web ${model} ${sound} ${board} ${teacher} ${toolkit} "platform/web/")
+check(ui ${model} ${sound} ${board} ${chart} ${teacher} ${toolkit} ${window})
+check(app ${model} ${sound} ${board} ${chart} ${teacher} ${toolkit} ${window} "platform/qt/" "app/[^/]+$")
+check(app/web ${model} ${sound} ${board} ${chart} ${teacher} ${toolkit} ${window} "platform/web/" "app/")
 
 if(faults)
   list(JOIN faults "\n  " text)

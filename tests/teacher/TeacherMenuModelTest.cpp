@@ -54,7 +54,8 @@ TEST(TeacherTools, TheDesktopShowsAllButTheLinkThePageShowsEveryTool) {
                                                TeacherTool::CopyPicture,
                                                TeacherTool::SavePicture,
                                                TeacherTool::ClearPrediction,
-                                               TeacherTool::KeepGraphs}));
+                                               TeacherTool::KeepGraphs, TeacherTool::HearGraph,
+                                               TeacherTool::StepSounds}));
   EXPECT_EQ(page.size(), static_cast<std::size_t>(TeacherTool::Count));
 }
 
@@ -70,6 +71,8 @@ TEST(TeacherTools, KeysReadAsMenusShowThemAndAsAriaNamesThem) {
       {TeacherTool::CopyPicture, "", "", false},
       {TeacherTool::SavePicture, "Ctrl+S", "Control+S", false},
       {TeacherTool::CopyLink, "", "", false},
+      {TeacherTool::HearGraph, "Alt+K", "Alt+K", false},
+      {TeacherTool::StepSounds, "", "", false},
   };
   for (const auto& row : rows) {
     const TeacherToolInfo& info = InfoOf(row.tool);
@@ -79,6 +82,17 @@ TEST(TeacherTools, KeysReadAsMenusShowThemAndAsAriaNamesThem) {
   }
   EXPECT_EQ(KeyText({false, true, "F8"}), "Shift+F8");
   EXPECT_EQ(AriaKeyText({false, false, "L"}), "L");
+  EXPECT_EQ(KeyText({true, true, "L", true}), "Ctrl+Alt+Shift+L");
+  // A key with Alt is named in the tooltip, as the lesson's buttons name theirs; others not.
+  const TeacherToolInfo& hear = InfoOf(TeacherTool::HearGraph);
+  EXPECT_EQ(ToolTipOf(hear), std::string(hear.tooltip) + "（Alt+K）");
+  const TeacherToolInfo& table = InfoOf(TeacherTool::CopyTable);
+  EXPECT_EQ(ToolTipOf(table), table.tooltip);
+  // The tools that sound, whose gesture readies the page's audio.
+  for (const TeacherToolInfo& info : TeacherTools()) {
+    EXPECT_EQ(info.sounds, info.tool == TeacherTool::HearGraph || info.tool == TeacherTool::StepSounds)
+        << info.id;
+  }
 }
 
 TEST(TeacherTools, TextsNameTheirFileAndTheWorksheetOffersThePupilsFirst) {

@@ -247,8 +247,9 @@ TEST(TeacherMenu, OpensByTheMenuKeysWhereverTheFocusIsTheTextBoxesIncluded) {
   QStringList names;
   for (int i = 0; i < reader->childCount(); ++i) names << reader->child(i)->text(QAccessible::Name);
   EXPECT_EQ(names, DesktopCaptions());
-  // The four that make something for elsewhere, then 予想を消す and 前のグラフを残す.
-  EXPECT_EQ(names.size(), 6);
+  // The four that make something for elsewhere, 予想を消す and 前のグラフを残す, then the two
+  // sound items.
+  EXPECT_EQ(names.size(), 8);
   EXPECT_EQ(running.Teacher().Action(TeacherTool::CopyTable).shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(running.Teacher().Action(TeacherTool::PrintWorksheet).shortcut(),

@@ -49,10 +49,14 @@ const GOOD = [
   ['#cells=2%2C2&table=1', expect({ cells: [2, 2, 0], table: true, size: [631, 675] })],
   ['#speed=0&grid=1', expect({ grid: true, speed: '0' })],
   ['#', START],
+  // Plain, though written loosely: no pieces, and nothing after the last "&".
+  ['#cells=', START],
+  ['#cells=4&', expect({ cells: [4, 0, 0] })],
+  ['#table=1&', expect({ table: true, size: [631, 675] })],
 ];
 const BAD = [
   '#cells=5,0,0', '#cells=4,2,1,3', '#cells=4&colour=red', '#speed=fast', '#speed=12001',
-  '#grid=2', '#cells=4&cells=1', '#cells', '#table=1&', '#cells=4%2',
+  '#grid=2', '#cells=4&cells=1', '#cells', '#table=1&&', '#cells=4%2',
 ];
 
 for (const engine of chosenEngines()) {

@@ -58,16 +58,17 @@ export function programIn(tab) {
       document.documentElement.dataset.kansu === 'ready' &&
       document.querySelector('[data-name="Text1"]')?.value === ' 0.0', undefined, 'the window, ready');
   };
-  // With other browsers' tests running beside it, WebKitGTK's web process now and then crashes
-  // as a page loads (a trap inside libwebkit2gtk, with this page's builds of every age): that
-  // load alone is made again (by `again`, or as it was made), once, and said so.
+  // WebKitGTK's web process crashed now and then as this page loaded, under a stream of
+  // putImageData on accelerated canvases (notes/NOTES.md); the page's canvases no longer are.
+  // Should a crash come back, that load alone is made again (by `again`, or as it was made),
+  // once, so that the test goes on, and the crash is said; browser-reloads-webkit fails on any.
   const navigate = async (go, again = go) => {
     const crashes = tab.crashes?.() ?? 0;
     try {
       await arrive(go);
     } catch (error) {
       if ((tab.crashes?.() ?? 0) === crashes) throw error;
-      console.error('# the browser\'s web process crashed as the page loaded; loading it again');
+      console.error('# WebKit\'s web process crashed as the page loaded (a lost page); loading it again');
       await arrive(again);
     }
   };

@@ -163,7 +163,7 @@ describe('the teacher\'s menu', () => {
     });
     assert.equal(menu?.name?.value, model.name);
     assert.deepEqual(entries, model.tools.map((tool) => tool.caption));
-    assert.equal(entries.length, 7);
+    assert.equal(entries.length, 9);
     // The arrows go round the entries; Escape closes the menu and gives the focus back.
     const walk = [];
     for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'End', 'Home']) {
@@ -171,7 +171,7 @@ describe('the teacher\'s menu', () => {
       walk.push(await p.focused());
     }
     assert.deepEqual(walk, ['table', 'copyPicture', 'savePicture', 'link', 'clearPrediction',
-                            'link', 'keepGraphs', 'worksheet']);
+                            'link', 'stepSounds', 'worksheet']);
     await p.page.keyboard.press('Escape');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'susumu');
@@ -182,9 +182,10 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, before the prediction's two at the end.
+    // Enter takes the focused entry: リンクをコピー, before the prediction's two and the sound's
+    // two at the end.
     await p.page.keyboard.press('Shift+F10');
-    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 5; ++i) await p.page.keyboard.press('ArrowUp');
     await p.page.keyboard.press('Enter');
     await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),

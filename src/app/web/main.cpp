@@ -15,6 +15,8 @@
 #include "platform/web/PageScript.h"
 #include "platform/web/WebEventLoop.h"
 #include "platform/web/WebForm.h"
+#include "platform/web/WebNotice.h"
+#include "platform/web/WebSound.h"
 #include "platform/web/WebTeacherTools.h"
 
 // clang-format off
@@ -40,9 +42,12 @@ int main() {
   kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
 
   kansu::WebEventLoop loop;
+  kansu::WebSoundOutput sound(loop);  // outlives the window that plays on it
   kansu_yield();
   {
     kansu::Form1 form(loop, font);
+    form.UseSound(sound);
+    form.form().OnNotify([](const std::string& text) { kansu::ShowPageNotice(text); });
     kansu_yield();
     kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
     kansu_yield();

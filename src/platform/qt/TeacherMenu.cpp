@@ -96,7 +96,7 @@ TeacherMenu::TeacherMenu(QWidget& form, LessonExports& lesson,
     action->setShortcut(QKeySequence::fromString(Text(KeyText(info.key)),
                                                  QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(Text(info.tooltip));
+    action->setToolTip(Text(ToolTipOf(info)));
     action->setCheckable(info.kind == ToolKind::Check);
     connect(action, &QAction::triggered, this, [this, tool] {
       lesson_.Tools().Use(tool);

@@ -10,8 +10,8 @@
 
 // clang-format off
 EM_JS(void, kansu_define_events, (int click, int check, int text, int down, int move, int up,
-                                   int key, int blur, int cancel), {
-  kansuPage.defineEvents({ click, check, text, down, move, up, key, blur, cancel },
+                                   int key, int blur, int cancel, int soundEnded), {
+  kansuPage.defineEvents({ click, check, text, down, move, up, key, blur, cancel, soundEnded },
                          (kind, id, a, b, x, y) => Module._kansu_post(kind, id, a, b, x, y));
 });
 EM_JS(void, kansu_wait, (double milliseconds, int taken), {

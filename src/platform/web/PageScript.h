@@ -12,7 +12,7 @@
 extern "C" {
 // Tells the page's listeners the event numbers of WebEvent::Kind.
 void kansu_define_events(int click, int check, int text, int down, int move, int up, int key,
-                         int blur, int cancel);
+                         int blur, int cancel, int soundEnded);
 // Lets the browser run until an event is posted or, unless negative, the time has passed;
 // `taken` is how many events the program has taken off its queue and shown.
 void kansu_wait(double milliseconds, int taken);

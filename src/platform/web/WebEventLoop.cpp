@@ -17,7 +17,8 @@ void SetPageEventLoop(WebEventLoop* loop) { pageLoop = loop; }
 WebEventLoop::WebEventLoop() {
   kansu_define_events(WebEvent::Click, WebEvent::CheckClicked, WebEvent::TextEdited,
                       WebEvent::MouseDown, WebEvent::MouseMove, WebEvent::MouseUp,
-                      WebEvent::KeyDown, WebEvent::FocusLost, WebEvent::PointerCancel);
+                      WebEvent::KeyDown, WebEvent::FocusLost, WebEvent::PointerCancel,
+                      WebEvent::SoundEnded);
 }
 
 void WebEventLoop::Run() {

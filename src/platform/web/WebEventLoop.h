@@ -24,6 +24,7 @@ struct WebEvent {
     PointerCancel = 9,  // the system took over the pointer in a drag on a picture box
     TeacherTool = 10,   // a tool of the teacher's menu whose work is the program's: `control`
                         // the TeacherTool (routed to the teacher's tools, not to a control)
+    SoundEnded = 11,    // the page's loudspeaker played a clip to its end: `a` the clip's number
   };
   int kind = 0;
   int control = 0;  // the control's place in the window's creation order

@@ -29,8 +29,15 @@ constexpr int kBorder = PictureBox::kBorderPixels;
 }  // namespace
 
 int WebForm::AddCanvas(val canvas) {
+  // Each canvas is kept in the processor's memory, never the graphics card's: the program
+  // draws every pixel itself and only puts them on (putImageData), which is what such a
+  // canvas is for. WebKit's accelerated canvas lost the whole page now and then under a
+  // stream of putImageData while the page loads (its web process trapped); a plain canvas
+  // given the same stream never did.
+  val options = val::object();
+  options.set("willReadFrequently", true);
   val::global("kansuPage")["canvases"].call<void>(
-      "push", canvas.call<val>("getContext", std::string("2d")));
+      "push", canvas.call<val>("getContext", std::string("2d"), options));
   return canvasCount_++;
 }
 

@@ -57,6 +57,7 @@ val KeyOf(const ToolKey& key) {
   out.set("aria", AriaKeyText(key));
   out.set("ctrl", key.ctrl);
   out.set("shift", key.shift);
+  out.set("alt", key.alt);
   out.set("key", std::string(key.key));
   return out;
 }
@@ -76,7 +77,8 @@ val Menu() {
     tool.set("check", info.kind == ToolKind::Check);
     tool.set("caption", std::string(info.caption));
     tool.set("key", KeyOf(info.key));
-    tool.set("tooltip", std::string(info.tooltip));
+    tool.set("tooltip", ToolTipOf(info));
+    tool.set("sounds", info.sounds);
     tool.set("browserKey", info.pageKeyIsBrowsers);
     // Whose work: the program's (posted to the loop) or the page's own.
     tool.set("inProgram", lesson && lesson->Tools().Handles(info.tool));

@@ -1,6 +1,7 @@
 // Chromium: Debian's chromium, headless, through playwright-core.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { xWindow } from './x-window.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -13,17 +14,30 @@ export function chromiumPath() {
 export const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-export async function launch() {
+// shown: in windows of the X server the test runs on, as a pupil's browser, whose own zoom
+// (Ctrl and +) works; the window is then the size asked for and the page what fits in it.
+export async function launch({ shown = false } = {}) {
   const { chromium } = require('playwright-core');
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+  // Shown, it offers no translation of the page over it.
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: !shown,
+    args: shown ? [...CHROMIUM_ARGS, '--disable-features=Translate'] : CHROMIUM_ARGS });
   return {
     name: 'chromium',
     // cpuSlowdown: the processor slowed so many times (DevTools' throttling), as a low-end
     // Chromebook is; deviceScale: device pixels per CSS pixel, 2 as an iPad's screen.
     async open({ width = 1280, height = 800, cpuSlowdown = 1, deviceScale = 1 } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, hasTouch: true,
-                                                 deviceScaleFactor: deviceScale });
+      const context = await browser.newContext(shown ? { viewport: null }
+        : { viewport: { width, height }, hasTouch: true, deviceScaleFactor: deviceScale });
       const page = await context.newPage();
+      let window = null;
+      if (shown) {
+        const session = await context.newCDPSession(page);
+        const { windowId } = await session.send('Browser.getWindowForTarget');
+        const resize = (w, h) => session.send('Browser.setWindowBounds',
+          { windowId, bounds: { width: w, height: h, windowState: 'normal' } });
+        await resize(width, height);
+        window = { ...xWindow('chromium'), resize };
+      }
       if (cpuSlowdown !== 1) {
         const session = await context.newCDPSession(page);
         await session.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
@@ -60,6 +74,8 @@ export async function launch() {
           await cdp.send('Emulation.setDeviceMetricsOverride', { width: Math.round(width / factor),
             height: Math.round(height / factor), deviceScaleFactor: factor, mobile: false });
         },
+        // shown: the window (x-window.mjs), its keys and its size
+        window,
         errors: () => errors,
         async close() { await context.close(); },
       };

@@ -1,6 +1,7 @@
 // Firefox: Debian's firefox-esr, headless, through puppeteer-core over WebDriver BiDi.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { xWindow } from './x-window.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -10,17 +11,28 @@ function firefoxPath() {
     .toString().trim();
 }
 
-export async function launch() {
+// shown: in windows of the X server the test runs on, as a pupil's browser, whose own zoom
+// (Ctrl and +) works; the window is then the size asked for and the page what fits in it.
+export async function launch({ shown = false } = {}) {
   const puppeteer = require('puppeteer-core');
   const browser = await puppeteer.launch({
-    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
+    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: !shown,
+    defaultViewport: shown ? null : undefined,
   });
   return {
     name: 'firefox',
     async open({ width = 1280, height = 800 } = {}) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ width, height, hasTouch: true });
+      // Shown, in the browser's own profile, as a pupil's window: a context of its own
+      // (a container) would keep no zoom for the site.
+      const context = shown ? null : await browser.createBrowserContext();
+      const page = shown ? await browser.newPage() : await context.newPage();
+      let window = null;
+      if (shown) {
+        window = xWindow('firefox');
+        window.resize(width, height);
+      } else {
+        await page.setViewport({ width, height, hasTouch: true });
+      }
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       return {
@@ -49,8 +61,10 @@ export async function launch() {
         screenshot: () => page.screenshot(),
         zoom: (factor) => page.setViewport({ width: Math.round(width / factor),
           height: Math.round(height / factor), deviceScaleFactor: factor, hasTouch: true }),
+        // shown: the window (x-window.mjs), its keys and its size
+        window,
         errors: () => errors,
-        async close() { await context.close(); },
+        async close() { await (context ?? page).close(); },
       };
     },
     async close() { await browser.close(); },

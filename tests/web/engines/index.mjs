@@ -1,5 +1,6 @@
 // The three browser engines behind one small interface, so that one test file runs the same
-// lesson in each. `launch(name)` gives a browser; `browser.open()` a tab in a fresh profile:
+// lesson in each. `launch(name, { shown })` gives a browser; `browser.open()` a tab in a fresh
+// profile:
 //
 //   tab.goto(url), tab.reload()
 //   tab.evaluate(fn, ...args)     runs fn in the page (awaiting a promise) and returns its value
@@ -12,6 +13,9 @@
 //   tab.zoom(factor)              the browser's zoom, as the page sees it: the pixel ratio times
 //                                 factor, the viewport's CSS size divided by it (absent in
 //                                 WebKit, whose driver cannot)
+//   tab.window                    in a browser launched { shown: true } (WebKit's always is):
+//                                 its window on the X server, window.keys(['ctrl+plus']) real
+//                                 key presses, window.resize(width, height) (x-window.mjs)
 //   tab.errors()                  the page's uncaught errors so far
 //   tab.close()
 //
@@ -22,9 +26,9 @@
 // (plain W3C WebDriver), under the X server the test is started in.
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
-export async function launch(name) {
+export async function launch(name, options) {
   const engine = await import(`./${name}.mjs`);
-  const browser = await engine.launch();
+  const browser = await engine.launch(options);
   const tabs = new Set();
   return {
     name,

@@ -6,6 +6,7 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { existsSync } from 'node:fs';
 import { scriptOf } from './index.mjs';
+import { xWindow } from './x-window.mjs';
 
 function miniBrowserPath() {
   if (process.env.KANSU_MINIBROWSER) return process.env.KANSU_MINIBROWSER;
@@ -129,6 +130,9 @@ export async function launch() {
           await call('DELETE', `${at}/actions`);
         },
         screenshot: async () => Buffer.from(await call('GET', `${at}/screenshot`), 'base64'),
+        // The window (x-window.mjs): MiniBrowser's own keys; its size set through the driver.
+        window: { ...xWindow('MiniBrowser'),
+                  resize: (w, h) => call('POST', `${at}/window/rect`, { width: w, height: h }) },
         errors: async () => (await evaluate(() => window.kansuErrors ?? [])) ?? [],
         // How many times a web process of this browser has crashed so far.
         crashes: () => crashes,

@@ -169,7 +169,7 @@
     const code = /^[A-Z]$/.test(key.key) ? 'Key' + key.key
       : /^[0-9]$/.test(key.key) ? 'Digit' + key.key : null;
     return (code ? e.code === code : e.key === key.key) && (e.ctrlKey || e.metaKey) === key.ctrl &&
-      e.shiftKey === key.shift && !e.altKey;
+      e.shiftKey === key.shift && e.altKey === key.alt;
   };
   const typing = (target) => target instanceof HTMLInputElement && target.type !== 'checkbox';
 
@@ -186,9 +186,9 @@
       return;
     }
     const tool = defined().tools.find((t) => t.key && isKey(e, t.key));
-    // The browser's own command does the work of a key it keeps; a key without Ctrl is the
-    // text boxes' own while one is being typed in.
-    if (!tool || tool.browserKey || (!tool.key.ctrl && typing(e.target))) return;
+    // The browser's own command does the work of a key it keeps; a key without Ctrl or Alt is
+    // the text boxes' own while one is being typed in.
+    if (!tool || tool.browserKey || (!tool.key.ctrl && !tool.key.alt && typing(e.target))) return;
     e.preventDefault();
     e.stopPropagation();
     close();

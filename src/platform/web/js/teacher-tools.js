@@ -17,14 +17,16 @@
     #teacher-tools[hidden], #teacher-menu[hidden] { display: none; }
     #teacher-menu [role^="menuitem"] { display: flex; justify-content: space-between; gap: 2em;
       padding: 6px 16px; cursor: default; white-space: nowrap; outline: none; }
-    #teacher-menu [role="menuitemcheckbox"]::before { content: "\\2003"; margin-left: -1.2em; }
-    #teacher-menu [aria-checked="true"]::before { content: "\\2713"; }
+    #teacher-menu [role="menuitemcheckbox"]::before { content: "\\2003"; content: "\\2003" / "";
+      margin-left: -1.2em; }
+    /* The mark is seen only: readers hear the entry's aria-checked, not the mark in its name. */
+    #teacher-menu [aria-checked="true"]::before { content: "\\2713"; content: "\\2713" / ""; }
     #teacher-menu [role^="menuitem"]:focus { background: var(--focus-ring);
       color: var(--menu-focused-text); }
     #teacher-menu .key { color: var(--menu-key); }
     #teacher-menu [role^="menuitem"]:focus .key { color: var(--menu-focused-key); }
-    #teacher-said { position: fixed; z-index: 30; left: 50%; bottom: 16px;
-      transform: translateX(-50%); max-width: 90vw; padding: 8px 16px; font: 16px ${FONT};
+    #teacher-said { position: fixed; z-index: 30; left: 0; top: 0; box-sizing: border-box;
+      max-width: calc(100vw - 16px); padding: 8px 16px; font: 16px ${FONT};
       color: var(--menu-text); background: var(--note-face); border: 1px solid var(--note-frame);
       border-radius: 4px; box-shadow: 1px 2px 6px var(--note-shadow); }
     #teacher-said:empty, #teacher-said.gone { display: none; }
@@ -66,8 +68,9 @@
   const defined = () => model || (model = program('teacher_menu'));
   const text = (name, file) => defined().texts[name].replace('{}', file ?? '');
 
-  // A short message, seen at the bottom of the page and read by screen readers. The region
-  // is there from the start, so that a reader notices what is written into it later.
+  // A short message, seen at the bottom of the page where it covers none of the picture boxes
+  // (kansuPage.placeAway), and read by screen readers. The region is there from the start, so
+  // that a reader notices what is written into it later.
   const said = document.createElement('div');
   said.id = 'teacher-said';
   said.setAttribute('role', 'status');
@@ -78,10 +81,14 @@
     clearTimeout(saidTimer);
     said.classList.remove('gone');
     said.textContent = words;
+    page.placeAway(said);
     // Out of sight after a while; the text stays for a reader to find.
     saidTimer = setTimeout(() => said.classList.add('gone'), 8000);
   };
   said.addEventListener('click', () => said.classList.add('gone'));
+  window.addEventListener('resize', () => {
+    if (said.textContent && !said.classList.contains('gone')) page.placeAway(said);
+  });
   page.linkUnreadable = (words) => tell(words);
 
   // A new link in the address bar, the page already open: the page opens it afresh.
@@ -246,6 +253,8 @@
   };
   const use = (tool) => {
     if (!running()) return;
+    // Still in the teacher's click or key: the only moment a page may start its sound.
+    if (tool.sounds && page.wakeSound) page.wakeSound();
     if (tool.inProgram) page.post(defined().event, tool.tool, 0, 0, 0, 0);
     else if (pageTools[tool.id]) pageTools[tool.id]();
   };
