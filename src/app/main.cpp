@@ -2,10 +2,10 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <string>
 
+#include "app/AfterFirstPaint.h"
 #include "app/DesktopWindow.h"
 #include "app/DisplayCheck.h"
 #include "app/JapaneseFont.h"
@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
 
   kansu::QtEventLoop loop;
   kansu::DesktopWindow window(loop, font);
-  // Finding the icon searches the icon themes; the window need not wait for it.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme("kansu")); });
+  // Finding the icon searches the icon themes (some hundred kilobytes of their index files
+  // parsed): the window's first frame need not wait for it.
+  kansu::AfterFirstPaint(window.View().Widget(),
+                         [] { QApplication::setWindowIcon(QIcon::fromTheme("kansu")); });
   return application.exec();
 }
