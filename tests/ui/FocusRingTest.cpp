@@ -122,7 +122,8 @@ std::string EdgeLetters(const QImage& shown, int line, bool column, int from, in
 }
 
 // How wide each ring is, pixel by pixel at its edges: a button's ring stands in for its
-// border, 3 pixels; a check box and a field ring themselves inside their edge, 2 pixels.
+// border, 3 pixels; a check box and a field ring themselves inside their edge, 2 pixels, the
+// speed box's field across its middle too.
 TEST(FocusRing, EachControlsRingIsAsWideAsItsKind) {
   RunningForm running;
   Form1& form = running.Form();
@@ -135,6 +136,7 @@ TEST(FocusRing, EachControlsRingIsAsWideAsItsKind) {
       {"最初に", &form.Command2(), "RRR.", ".RRR"},
       {"方眼", &form.Check1(), "RR..", "..RR"},
       {"the read-out", &form.Text1(), "RR..", "..RR"},
+      {"the speed box", &form.Combo1(), "RR..", "..RR"},  // its field, too, shows the ring
   };
   for (const auto& row : rows) {
     QWidget* widget = running.WidgetOf(*row.control);

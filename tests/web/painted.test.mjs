@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { createRequire } from 'node:module';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
 import { decodePng } from './png.mjs';
@@ -137,4 +138,84 @@ test('the board\'s border at one and a half device pixels to the pixel', async (
     assert.deepEqual(border[side], want, side);
   }
   await context.close();
+});
+
+// The board as the page shows it at one device pixel to the window's pixel is the board the
+// desktop's window shows, pixel for pixel, in the lessons that tests/ui/BoardPixelsTest.cpp takes:
+// both hold them to tests/support/board-pixels.sha256, the digest of red, green and blue of each
+// pixel of the box (its border included) with each windowed control on it painted black.
+test('the board at one device pixel to the pixel is the desktop window\'s', async () => {
+  const digests = new Map(readFileSync(new URL('../support/board-pixels.sha256', import.meta.url), 'utf8')
+    .trim().split('\n').map((line) => line.split(' ')));
+  const lessons = [
+    { name: 'start', link: '', steps: 0 },
+    { name: 'three-steps', link: '', steps: 3, readOut: ' 1.5' },
+    { name: 'cells-4-2-1-seven-steps', link: '#cells=4,2,1', steps: 7, readOut: ' 3.5' },
+  ];
+  for (const lesson of lessons) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                               deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(server.origin + '/' + lesson.link);
+    await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
+    const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
+    const [width, height] = await page.evaluate(() => kansuPage.largest);
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction(() => kansuPage.deviceScale === 1);
+    await settled();
+    for (let i = 0; i < lesson.steps; ++i) {
+      await page.click('[data-name="susumu"]');
+      await settled();
+    }
+    if (lesson.readOut) {
+      await page.waitForFunction((text) => document.querySelector('[data-name="Text1"]').value === text,
+                                 lesson.readOut);
+    }
+    const rgb = await page.evaluate(() => {
+      const board = document.querySelector('[data-name="kokuban"]');
+      const frame = board.parentElement;
+      const pixels = (id) => {
+        const canvas = document.getElementById(id);
+        return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      };
+      const border = pixels(board.id + '-border');
+      const kept = pixels(board.id);
+      const painted = pixels(board.id + '-painted');
+      const inside = board.offsetLeft;
+      // The windowed controls on the board: the page's own elements over its canvases.
+      // Each is the frame's child that holds a named control (a check box's row holds its box).
+      const windowed = [...frame.querySelectorAll('[data-name]')]
+        .filter((element) => element !== board)
+        .map((element) => { while (element.parentElement !== frame) element = element.parentElement; return element; })
+        .filter((element) => element.offsetWidth > 0)
+        .map((element) => [element.offsetLeft, element.offsetTop,
+                           element.offsetLeft + element.offsetWidth,
+                           element.offsetTop + element.offsetHeight]);
+      const out = [];
+      for (let y = 0; y < border.height; ++y) {
+        for (let x = 0; x < border.width; ++x) {
+          if (windowed.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b)) {
+            out.push(0, 0, 0);
+            continue;
+          }
+          let [from, at] = [border.data, (y * border.width + x) * 4];
+          const kx = x - inside;
+          const ky = y - inside;
+          if (kx >= 0 && ky >= 0 && kx < kept.width && ky < kept.height) {
+            const i = (ky * kept.width + kx) * 4;
+            [from, at] = painted.data[i + 3] === 255 ? [painted.data, i] : [kept.data, i];
+          }
+          out.push(from[at], from[at + 1], from[at + 2]);
+        }
+      }
+      return { size: [border.width, border.height], windowed, out };
+    });
+    assert.deepEqual(rgb.size, [601, 401], lesson.name);
+    assert.equal(createHash('sha256').update(Buffer.from(rgb.out)).digest('hex'),
+                 digests.get(lesson.name), `${lesson.name}: windowed ${JSON.stringify(rgb.windowed)}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });

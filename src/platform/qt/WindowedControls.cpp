@@ -83,6 +83,20 @@ class RingedButton : public QPushButton {
   }
 };
 
+// The ring of `ringed` (while it has the keyboard focus) inside its own edge, painted on
+// `onto`: the ringed widget itself, or a child of it that covers part of the ring.
+void PaintRing(QWidget& onto, const QWidget& ringed, const QColor& colour) {
+  if (!ringed.hasFocus() || !RingShown(ringed)) return;
+  QPainter painter(&onto);
+  const int width = ZoomedPixels(kFocusRingWidth, WidgetZoom(&ringed));
+  QPen pen(colour, width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.translate(-onto.mapTo(&ringed, QPoint(0, 0)));
+  const double inset = width / 2.0;  // the pen runs along the inside of the widget's edge
+  painter.drawRect(QRectF(ringed.rect()).adjusted(inset, inset, -inset, -inset));
+}
+
 // A check box or a text field that rings itself while it has the keyboard focus, inside its
 // own edge, over what the style painted.
 template <typename Base>
@@ -90,18 +104,12 @@ class Ringed : public Base {
  public:
   using Base::Base;
   void SetRingColour(const QColor& colour) { ringColour_ = colour; }
+  QColor RingColour() const { return ringColour_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     Base::paintEvent(event);
-    if (!this->hasFocus() || !RingShown(*this)) return;
-    QPainter painter(this);
-    const int width = ZoomedPixels(kFocusRingWidth, WidgetZoom(this));
-    QPen pen(ringColour_, width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    const double inset = width / 2.0;  // the pen runs along the inside of the widget's edge
-    painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+    PaintRing(*this, *this, ringColour_);
   }
   void focusInEvent(QFocusEvent* event) override {
     Base::focusInEvent(event);
@@ -116,6 +124,22 @@ class Ringed : public Base {
 
  private:
   QColor ringColour_ = kFocusRingDark;
+};
+
+// The field of an editable combo box: it lies over the middle of the box's ring, and draws
+// that part of the ring again over its own face, so that the ring is as wide all round.
+class RingedComboField : public QLineEdit {
+ public:
+  explicit RingedComboField(Ringed<QComboBox>* combo) : QLineEdit(combo), combo_(combo) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    PaintRing(*this, *combo_, combo_->RingColour());
+  }
+
+ private:
+  Ringed<QComboBox>* combo_;
 };
 
 QColor RingOn(Colour back) {
@@ -187,6 +211,7 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   auto* widget = new Ringed<QComboBox>(parent);
   widget->setObjectName(QString::fromStdString(combo.Name()));
   widget->setEditable(true);
+  widget->setLineEdit(new RingedComboField(widget));
   widget->setInsertPolicy(QComboBox::NoInsert);
   // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
   // list still offers its items.
