@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,8 @@ std::map<std::string, std::string> ExpectedDigests() {
   return digests;
 }
 
-std::string ShownDigest(RunningForm& running) {
+// The board as shown, its windowed controls painted black, as 8-bit red, green and blue.
+QImage ShownBoard(RunningForm& running) {
   PictureBox& board = running.Form().kokuban();
   const QWidget* widget = running.WidgetOf(board);
   QRegion windowed;
@@ -47,17 +50,33 @@ std::string ShownDigest(RunningForm& running) {
     }
   }
   const PixelImage& shown = running.Shown(*widget);
-  QByteArray rgb;
+  QImage image(shown.Width(), shown.Height(), QImage::Format_RGB888);
   for (int y = 0; y < shown.Height(); ++y) {
     for (int x = 0; x < shown.Width(); ++x) {
       const Colour colour =
           windowed.contains(QPoint(x, y)) ? 0 : PixelImage::ToColour(shown.At(x, y));
-      rgb.append(static_cast<char>(RedOf(colour)));
-      rgb.append(static_cast<char>(GreenOf(colour)));
-      rgb.append(static_cast<char>(BlueOf(colour)));
+      image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
     }
   }
+  return image;
+}
+
+std::string DigestOf(const QImage& image) {
+  QByteArray rgb;
+  for (int y = 0; y < image.height(); ++y) {
+    rgb.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 3);
+  }
   return QCryptographicHash::hash(rgb, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+// A board that is not the expected one is left as a PNG for a person to look at (the page's
+// test of the same lesson shows the page's side); returns where.
+QString KeepBoard(const QImage& image, const char* lesson) {
+  const QString folder = QDir::current().filePath(QStringLiteral("failed-pictures/BoardPixels"));
+  QDir().mkpath(folder);
+  const QString file = QDir(folder).filePath(QString::fromUtf8(lesson) + QStringLiteral(".png"));
+  return image.save(file) ? QStringLiteral("the board shown is kept in ") + file
+                          : QStringLiteral("the board shown could not be kept in ") + file;
 }
 
 struct Lesson {
@@ -91,7 +110,11 @@ TEST(BoardPixels, TheWindowsBoardIsThePagesAtOnePixelToThePixel) {
     }, std::chrono::seconds(10))) << lesson.name;
     const auto want = expected.find(lesson.name);
     ASSERT_NE(want, expected.end()) << lesson.name << " has no digest";
-    EXPECT_EQ(ShownDigest(running), want->second) << lesson.name;
+    const QImage shown = ShownBoard(running);
+    EXPECT_EQ(DigestOf(shown), want->second)
+        << lesson.name << ": "
+        << (DigestOf(shown) == want->second ? QString() : KeepBoard(shown, lesson.name))
+               .toStdString();
   }
 }
 
