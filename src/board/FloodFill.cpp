@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "board/DeviceGeometry.h"
@@ -36,6 +37,22 @@ class Spreader {
         scratch_(scratch) {}
 
   bool Open(std::size_t i) const { return OpenAt(pixels_[i], marks_[i]); }
+
+  // The first pixel from `from` up to `to` (exclusive) in the image's pixel order that has not
+  // been visited, or `to`: eight marks at a time where a whole word of them is visited.
+  std::size_t SkipVisited(std::size_t from, std::size_t to) const {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+    const std::uint64_t allVisited = kEveryByte * visited_;
+    std::size_t i = from;
+    while (i + sizeof(std::uint64_t) <= to) {
+      std::uint64_t word;
+      std::memcpy(&word, marks_ + i, sizeof word);
+      if (word != allVisited) break;
+      i += sizeof word;
+    }
+    while (i < to && marks_[i] == visited_) ++i;
+    return i;
+  }
 
   void From(int x, int y) {
     seeds_.push_back({x, x, y, y, 0, -1});
@@ -161,7 +178,9 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
     for (int dx = area.left; dx < area.right; ++dx) {
-      // Most of the area has been reached by an earlier seed's spread: that test comes first.
+      // Most of the area has been reached by an earlier seed's spread: it is passed over first.
+      dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + area.right) - deviceRow);
+      if (dx >= area.right) break;
       if (!spread.Open(deviceRow + dx)) continue;
       const int lx = logicalColumn[dx - area.left];
       if (lx < reached.left || lx >= reached.right || !logical.Visited(logicalRow + lx)) continue;
