@@ -18,10 +18,6 @@ namespace kansu {
 namespace {
 
 constexpr int kBorder = PictureBox::kBorderPixels;
-// The sunken border: dark above and left, light below and right, two pixels deep.
-constexpr Colour kBorderOuterDark = look::kBoxBorderOuterDark;
-constexpr Colour kBorderInnerDark = look::kBoxBorderInnerDark;
-constexpr Colour kBorderLight = look::kBoxBorderLight;
 // A text box: a white field in a one-pixel grey frame, its text black.
 constexpr Colour kFieldFrame = look::kFieldFrame;
 
@@ -207,52 +203,6 @@ void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring
 void DrawBoxBorder(PixelImage& target, int left, int top, int width, int height, double scale) {
   Canvas outer(target, scale, -left, -top);
   DrawBorder(outer, width, height);
-}
-
-PixelPlace FocusMarkRing(const PixelPlace& mark) {
-  const int reach = look::kMarkReach;
-  return {mark.left - reach, mark.top - reach, mark.width + 2 * reach, mark.height + 2 * reach};
-}
-
-std::array<BorderBand, 6> SunkenBorder(int w, int h) {
-  return {{{0, 0, w - 1, 1, kBorderOuterDark},
-           {0, 0, 1, h - 1, kBorderOuterDark},
-           {1, 1, w - 3, 1, kBorderInnerDark},
-           {1, 1, 1, h - 3, kBorderInnerDark},
-           {1, h - 2, w - 2, 1, kBorderLight},
-           {w - 2, 1, 1, h - 2, kBorderLight}}};
-}
-
-PixelPlace LabelPlace(const Label& label, const Font* font) {
-  const Label::Design& look = label.Look();
-  PixelPlace place{WholePixels(label.Left()), WholePixels(label.Top()),
-                   WholePixels(look.rect.width), WholePixels(look.rect.height)};
-  if (look.autoSize && font) {
-    const double em = EmPixels(look.font);
-    place.width = font->TextWidth(look.caption, em, look.font.bold);
-    place.height = font->LineHeight(em);
-  }
-  return place;
-}
-
-PaintedText PaintedTextOf(const Label& label, const Font* font) {
-  const Label::Design& look = label.Look();
-  const PixelPlace place = LabelPlace(label, font);
-  return {.caption = look.caption,
-          .left = place.left,
-          .top = place.top,
-          .em = EmPixels(look.font),
-          .bold = look.font.bold,
-          .colour = look.foreColour};
-}
-
-PaintedLine PaintedLineOf(const LineControl& line) {
-  return {.x1 = line.X1(),
-          .y1 = line.Y1(),
-          .x2 = line.X2(),
-          .y2 = line.Y2(),
-          .width = std::max(line.Look().width, 1),
-          .colour = line.Look().colour};
 }
 
 PixelRect LightweightBounds(const Control& control, const Font* font, double scale) {

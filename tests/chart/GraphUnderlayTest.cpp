@@ -42,7 +42,9 @@ GraphCurve Plotted(std::array<PieceKind, 3> cells, int steps, Surface* onto = nu
   for (int k = 1; k <= steps; ++k) {
     StepOut(state);
     const double x = k / 2.0;
-    const std::string text = " " + std::to_string(x);
+    // Put together piece by piece: " " + a string makes g++ 12 warn of an overlapping copy.
+    std::string text(1, ' ');
+    text += std::to_string(x);
     PlotGraphSegment(onto ? *onto : scratch, state, text, 0, curve);
   }
   return curve;

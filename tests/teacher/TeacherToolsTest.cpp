@@ -1,5 +1,5 @@
 // The teacher's tools in the running window: the picture against the window's kept images,
-// the menu by mouse and keyboard, the clipboard, and the dialogs of 画像を保存… and the
+// the menu by mouse and keyboard, the clipboard, and the dialogs of the picture's save and the
 // worksheet.
 
 #include <gtest/gtest.h>
@@ -299,7 +299,7 @@ TEST(TeacherMenu, CopiesAndSavesThePictureAndPrintsTheAnswersToPdfThroughTheDial
   MidLesson(running);
   QTemporaryDir folder;
 
-  // 画像をコピー: the program's PNG at twice the window's pixels.
+  // The picture copied: the program's PNG at twice the window's pixels.
   running.Teacher().Action(TeacherTool::CopyPicture).trigger();
   const QMimeData* copied = QApplication::clipboard()->mimeData();
   const PixelImage twice = DrawLessonPicture(running.Form().form(), 2);

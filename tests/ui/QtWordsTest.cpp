@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "RunningForm.h"
+#include "teacher/TeacherTools.h"
 #include "WaitFor.h"
 
 namespace kansu {
@@ -89,12 +90,13 @@ TEST(QtWords, TheDialogsAndTheEditMenuSpeakTheUsersLanguage) {
   QTest::keyClick(menu, Qt::Key_Escape);
   ASSERT_TRUE(WAIT_FOR(QApplication::activePopupWidget() == nullptr));
 
-  // 画像を保存… (Ctrl+S), and the question when the name chosen is a file that exists.
+  // The picture's save dialog (Ctrl+S), and the question when the name chosen is a file that exists.
   ASSERT_TRUE(Activate(running));
   QTest::keyClick(&running.View().Widget(), Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(WAIT_FOR(qobject_cast<QFileDialog*>(Modal())));
   auto* save = qobject_cast<QFileDialog*>(Modal());
-  EXPECT_EQ(save->windowTitle(), "画像を保存");
+  EXPECT_EQ(save->windowTitle(),
+            QString::fromUtf8(TeacherTextOf(TeacherText::SavePictureTitle)));
   auto* saveButtons = save->findChild<QDialogButtonBox*>();
   ASSERT_NE(saveButtons, nullptr);
   EXPECT_EQ(ButtonsOf(saveButtons), words.saveDialog);
@@ -122,7 +124,7 @@ TEST(QtWords, TheDialogsAndTheEditMenuSpeakTheUsersLanguage) {
   ASSERT_TRUE(WAIT_FOR(Modal() == nullptr));
   EXPECT_EQ(QFileInfo(existing.fileName()).size(), 0) << "the file was kept";
 
-  // ワークシートを印刷… (Ctrl+P): Qt's buttons in the user's language, the worksheet's own
+  // The worksheet's print dialog (Ctrl+P): Qt's buttons in the user's language, the worksheet's own
   // choice in Japanese.
   ASSERT_TRUE(Activate(running));
   QTest::keyClick(&running.View().Widget(), Qt::Key_P, Qt::ControlModifier);

@@ -1,4 +1,4 @@
-// The short message after a teacher's tool (表をコピー) is placed where it covers none of the
+// The short message after a teacher's tool (the table copied) is placed where it covers none of the
 // picture boxes, the board, the table and the graph, at every size of the browser's window:
 // the maximised browser of a Chromebook, a window the form's own size, tablets either way up,
 // a window shorter and wider than the form, and one smaller than it (Chromium).
@@ -22,7 +22,7 @@ after(async () => {
 const SIZES = [[1366, 635], [1031, 675], [1280, 800], [800, 1280], [1180, 820], [2000, 600],
                [640, 480], [480, 360]];
 
-test('the message after 表をコピー covers none of the board, the table and the graph', async () => {
+test('the message after the table is copied covers none of the board, the table and the graph', async () => {
   for (const [width, height] of SIZES) {
     const p = await openProgram(browser, server.origin + '/#cells=4,2,1&table=1&graph=1',
                                 { width, height });

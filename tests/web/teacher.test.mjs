@@ -182,7 +182,7 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Tab');
     assert.equal(await p.menuShown(), false);
     assert.equal(await p.focused(), 'Text1');
-    // Enter takes the focused entry: リンクをコピー, before the prediction's two and the sound's
+    // Enter takes the focused entry: the link's copy, before the prediction's two and the sound's
     // two at the end.
     await p.page.keyboard.press('Shift+F10');
     for (let i = 0; i < 5; ++i) await p.page.keyboard.press('ArrowUp');
@@ -233,7 +233,7 @@ describe('the teacher\'s menu', () => {
 });
 
 describe('what the tools give', () => {
-  test('表をコピー puts the table of every whole x on the clipboard as a spreadsheet reads it', async () => {
+  test('the table copied puts every whole x on the clipboard as a spreadsheet reads it', async () => {
     for (const cells of [[4, 2, 3], [0, 2, 0], [3, 0, 4], [0, 0, 0]]) {
       const p = await open(`#cells=${cells}`);
       // Stepped out a little: the table is the figure's, not what has been stepped.
@@ -265,7 +265,7 @@ describe('what the tools give', () => {
     await p.context.close();
   });
 
-  test('画像を保存… downloads the picture at two or four times, 画像をコピー copies it', async () => {
+  test('the picture saved downloads it at two or four times, and copied copies it', async () => {
     const p = await open('#cells=4,2,1&table=1');
     const saved = async (choice) => {
       await p.page.keyboard.press('Control+S');
