@@ -14,7 +14,15 @@ namespace kansu {
 inline int WholePixel(double coordinate) {
   constexpr double kFar = 1 << 24;
   if (!(coordinate == coordinate)) return static_cast<int>(kFar);
-  return static_cast<int>(RoundHalfEven(std::clamp(coordinate, -kFar, kFar)));
+  // RoundHalfEven's rule worked on whole numbers, inline: arcs and lines round every point of
+  // their path here.
+  const double held = std::clamp(coordinate, -kFar, kFar);
+  const double lower = std::floor(held);
+  const double fraction = held - lower;
+  const int whole = static_cast<int>(lower);
+  if (fraction < 0.5) return whole;
+  if (fraction > 0.5) return whole + 1;
+  return whole % 2 == 0 ? whole : whole + 1;
 }
 
 // How a surface's logical pixels (the designed pixels every position, area and test is given

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "board/DeviceGeometry.h"
@@ -19,8 +20,10 @@ void FloodFillScratch::Begin(std::size_t pixels) {
 
 namespace {
 
-// Scanline walk: each seed is widened to the whole run of open pixels in its row, and the
-// rows above and below are searched along that run for further seeds.
+// Scanline walk: each seed is a stretch of open pixels found along a run of the row above or
+// below; it is widened to the whole run of open pixels in its row, and the rows above and below
+// are searched along that run for further seeds. A seed carries the stretch its search found
+// open, so only the pixels beyond it are tested again.
 class Spreader {
  public:
   Spreader(PixelImage& image, Colour border, PixelImage::Pixel fill, FloodFillScratch& scratch)
@@ -33,10 +36,26 @@ class Spreader {
         fill_(fill),
         scratch_(scratch) {}
 
-  bool Open(std::size_t i) const { return marks_[i] != visited_ && pixels_[i] != border_; }
+  bool Open(std::size_t i) const { return OpenAt(pixels_[i], marks_[i]); }
+
+  // The first pixel from `from` up to `to` (exclusive) in the image's pixel order that has not
+  // been visited, or `to`: eight marks at a time where a whole word of them is visited.
+  std::size_t SkipVisited(std::size_t from, std::size_t to) const {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+    const std::uint64_t allVisited = kEveryByte * visited_;
+    std::size_t i = from;
+    while (i + sizeof(std::uint64_t) <= to) {
+      std::uint64_t word;
+      std::memcpy(&word, marks_ + i, sizeof word);
+      if (word != allVisited) break;
+      i += sizeof word;
+    }
+    while (i < to && marks_[i] == visited_) ++i;
+    return i;
+  }
 
   void From(int x, int y) {
-    seeds_.push_back({x, y, y, 0, -1});
+    seeds_.push_back({x, x, y, y, 0, -1});
     while (!seeds_.empty()) {
       const Seed seed = seeds_.back();
       seeds_.pop_back();
@@ -47,25 +66,32 @@ class Spreader {
   PixelRect Changed() const { return changed_; }
 
  private:
-  // A seed found along the run [fromLeft, fromRight] of row fromY: that part of row fromY is
-  // visited already, so the seed's own run need not search it again.
+  // The open pixels [x, xEnd] of row y, found along the run [fromLeft, fromRight] of row fromY:
+  // that part of row fromY is visited already, so the seed's own run need not search it again.
   struct Seed {
-    int x, y;
+    int x, xEnd, y;
     int fromY, fromLeft, fromRight;
   };
+
+  // Every pixel a run visits ends up of the fill colour (or of the border colour, when the two
+  // are the same, and then it is closed anyway), so only a pixel already of the fill colour
+  // needs its mark read.
+  bool OpenAt(PixelImage::Pixel pixel, FloodFillScratch::Mark mark) const {
+    return pixel != border_ && (pixel != fill_ || mark != visited_);
+  }
 
   void Run(const Seed seed) {
     const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
     FloodFillScratch::Mark* const marks = marks_ + row;
     PixelImage::Pixel* const pixels = pixels_ + row;
-    if (marks[seed.x] == visited_ || pixels[seed.x] == border_) return;
+    // A seed's stretch was open when it was found and lies in one run: a run visited since
+    // then holds all of it.
+    if (!OpenAt(pixels[seed.x], marks[seed.x])) return;
 
     int left = seed.x;
-    while (left > 0 && marks[left - 1] != visited_ && pixels[left - 1] != border_) --left;
-    int right = seed.x;
-    while (right + 1 < width_ && marks[right + 1] != visited_ && pixels[right + 1] != border_) {
-      ++right;
-    }
+    while (left > 0 && OpenAt(pixels[left - 1], marks[left - 1])) --left;
+    int right = seed.xEnd;
+    while (right + 1 < width_ && OpenAt(pixels[right + 1], marks[right + 1])) ++right;
 
     std::fill(marks + left, marks + right + 1, visited_);
     // Only the stretch from the first to the last pixel not yet of the fill colour changes.
@@ -91,16 +117,19 @@ class Spreader {
     }
   }
 
-  // Puts a seed at the start of each run of open pixels in row y from `from` to `to`.
+  // Puts a seed on each stretch of open pixels in row y from `from` to `to`.
   void Search(int y, int from, int to, int fromY, int fromLeft, int fromRight) {
     const std::size_t next = static_cast<std::size_t>(y) * width_;
     const FloodFillScratch::Mark* const nextMarks = marks_ + next;
     const PixelImage::Pixel* const nextPixels = pixels_ + next;
-    bool inRun = false;
-    for (int px = from; px <= to; ++px) {
-      const bool isOpen = nextMarks[px] != visited_ && nextPixels[px] != border_;
-      if (isOpen && !inRun) seeds_.push_back({px, y, fromY, fromLeft, fromRight});
-      inRun = isOpen;
+    int px = from;
+    while (px <= to) {
+      while (px <= to && !OpenAt(nextPixels[px], nextMarks[px])) ++px;
+      if (px > to) break;
+      const int start = px;
+      while (px + 1 <= to && OpenAt(nextPixels[px + 1], nextMarks[px + 1])) ++px;
+      seeds_.push_back({start, px, y, fromY, fromLeft, fromRight});
+      px += 2;  // px + 1 is closed
     }
   }
 
@@ -149,7 +178,9 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
     for (int dx = area.left; dx < area.right; ++dx) {
-      // Most of the area has been reached by an earlier seed's spread: that test comes first.
+      // Most of the area has been reached by an earlier seed's spread: it is passed over first.
+      dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + area.right) - deviceRow);
+      if (dx >= area.right) break;
       if (!spread.Open(deviceRow + dx)) continue;
       const int lx = logicalColumn[dx - area.left];
       if (lx < reached.left || lx >= reached.right || !logical.Visited(logicalRow + lx)) continue;

@@ -222,7 +222,13 @@ class PixelImage {
   // program is built for size, where a loop over the pixels (std::fill, or a vector's own
   // filling) runs a pixel at a time, some fifteen times slower on a whole image.
   static void FillPixels(Pixel* to, std::size_t count, Pixel pixel) {
-    if (count == 0) return;
+    // A few pixels, as a pen's square or a line's row is: set one by one, cheaper than any
+    // call into the C library.
+    constexpr std::size_t kFew = 16;
+    if (count <= kFew) {
+      for (std::size_t i = 0; i < count; ++i) to[i] = pixel;
+      return;
+    }
     const auto byte = static_cast<unsigned char>(pixel);
     if (pixel == byte * 0x01010101u) {
       std::memset(to, byte, count * sizeof(Pixel));

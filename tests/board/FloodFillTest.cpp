@@ -87,6 +87,36 @@ TEST_F(FloodFillToBorderTest, AFillInTheBorderColourOrInTheRegionsOwnColourStill
   }
 }
 
+// Pixels already of the fill colour inside the region are crossed like any other: the fill
+// reaches what lies beyond them. A fill in the border colour still paints the whole region.
+TEST_F(FloodFillToBorderTest, CrossesPixelsAlreadyOfTheFillColour) {
+  struct Case {
+    const char* what;
+    PixelRect walls[2];  // drawn in the fill colour inside the square before the fill
+    Colour fill;
+  };
+  const Case cases[] = {
+      {"an upright wall", {{20, 11, 21, 30}, {}}, kFill},
+      {"a level wall", {{11, 18, 30, 20}, {}}, kFill},
+      {"a cross", {{15, 11, 17, 30}, {11, 24, 30, 25}}, kFill},
+      {"no wall, filled in the border colour", {{}, {}}, kBorder},
+  };
+  for (const Case& c : cases) {
+    PixelImage image = ImageWithSquare(1);
+    for (const PixelRect& wall : c.walls) image.FillRect(wall, PixelImage::ToPixel(c.fill));
+    const PixelRect changed =
+        FloodFillToBorder(image, 12, 12, kBorder, PixelImage::ToPixel(c.fill), scratch_);
+    int inside = 0;
+    for (int y = 11; y < 30; ++y) {
+      for (int x = 11; x < 30; ++x) inside += PixelImage::ToColour(image.At(x, y)) == c.fill;
+    }
+    EXPECT_EQ(inside, 19 * 19) << c.what;
+    EXPECT_EQ(PixelsOf(image, kBack), 50 * 40 - 21 * 21) << c.what;
+    EXPECT_EQ(changed.right, 30) << c.what;
+    EXPECT_EQ(changed.bottom, 30) << c.what;
+  }
+}
+
 TEST_F(FloodFillToBorderTest, WalksAWindingRegionOfAMillionPixels) {
   // A serpentine corridor: a fill by recursion would overflow the stack here.
   PixelImage image(1000, 1000, kBack);
