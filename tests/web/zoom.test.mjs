@@ -34,50 +34,59 @@ async function zoomTo200(p) {
   }
 }
 
-// Reads the screen again until `check` finds there what it looks for (its value, not false).
-async function screenShows(check, what) {
-  const until = Date.now() + 20000;
+// Asks again until `check` finds what it looks for (its value, not false).
+async function until(check, what) {
+  const end = Date.now() + 20000;
   for (;;) {
-    const value = check();
+    const value = await check();
     if (value) return value;
-    if (Date.now() > until) throw new Error(`the screen never showed ${what}`);
+    if (Date.now() > end) throw new Error(`the screen never showed ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 15));
   }
 }
 
-// What the screen shows (the window's pixels on the X server): the board's width there; and
-// what the page says of itself.
+// What the page says of itself: its viewport, its window's width, the board's and its canvas's.
+const pageState = (p) => p.evaluate(() => {
+  const board = document.querySelector('[data-name="kokuban"]');
+  // The board's back: the colour most of its canvas has.
+  const data = board.getContext('2d').getImageData(0, 0, board.width, board.height).data;
+  const counts = new Map();
+  for (let i = 0; i < data.length; i += 4) {
+    const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    counts.set(colour, (counts.get(colour) ?? 0) + 1);
+  }
+  const back = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+  return { back, viewport: document.documentElement.clientWidth,
+           frame: document.getElementById('frame').getBoundingClientRect().width,
+           board: board.getBoundingClientRect().width, canvas: board.width,
+           tall: document.scrollingElement.scrollHeight, high: innerHeight,
+           wide: document.scrollingElement.scrollWidth, across: innerWidth };
+});
+
+// The board's width on the screen (the window's pixels on the X server): the longest row of
+// its back, the board's lower part from its left border to its right.
+function boardWidthOn(shot, back) {
+  let longest = 0;
+  for (let y = 0; y < shot.height; ++y) {
+    for (let x = 0, run = 0; x < shot.width; ++x) {
+      run = shot.at(x, y) === back ? run + 1 : 0;
+      longest = Math.max(longest, run);
+    }
+  }
+  return longest;
+}
+
+// What the page says of itself and what the screen shows of it. The screen is drawn a moment
+// after the page, and a browser may fit the page again a frame or two after it told of a
+// resize: both are read again until the screen shows the board as the page last drew it, as
+// many pixels across as its canvas has (blown up, it never would).
 async function shown(p) {
-  const page = await p.evaluate(() => {
-    const board = document.querySelector('[data-name="kokuban"]');
-    // The board's back: the colour most of its canvas has.
-    const data = board.getContext('2d').getImageData(0, 0, board.width, board.height).data;
-    const counts = new Map();
-    for (let i = 0; i < data.length; i += 4) {
-      const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-      counts.set(colour, (counts.get(colour) ?? 0) + 1);
-    }
-    const back = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
-    return { back, viewport: document.documentElement.clientWidth,
-             frame: document.getElementById('frame').getBoundingClientRect().width,
-             board: board.getBoundingClientRect().width, canvas: board.width,
-             tall: document.scrollingElement.scrollHeight, high: innerHeight,
-             wide: document.scrollingElement.scrollWidth, across: innerWidth };
-  });
-  // The screen is drawn a moment after the page: it is read again until it shows the board as
-  // the page drew it, as many pixels across as the canvas has (blown up, it never would).
-  const boardOnScreen = await screenShows(() => {
-    const shot = decodePng(p.tab.window.capture());
-    // The longest row of its back: the board's lower part, from its left border to its right.
-    let longest = 0;
-    for (let y = 0; y < shot.height; ++y) {
-      for (let x = 0, run = 0; x < shot.width; ++x) {
-        run = shot.at(x, y) === page.back ? run + 1 : 0;
-        longest = Math.max(longest, run);
-      }
-    }
+  let page;
+  const boardOnScreen = await until(async () => {
+    page = await pageState(p);
+    const longest = boardWidthOn(decodePng(p.tab.window.capture()), page.back);
     return Math.abs(longest / page.canvas - 1) <= 0.02 && longest;
-  }, `the board on the screen at its canvas's ${page.canvas} pixels`);
+  }, 'the board on the screen at as many pixels as its canvas has');
   // Device pixels a CSS pixel covers.
   const device = boardOnScreen / page.board;
   return { ...page, device, boardOnScreen, frameOnScreen: page.frame * device };
