@@ -3,13 +3,12 @@
 // can hit at the scales of a maximised Chromebook and an iPad, and announcements paced for a
 // listener. (The keyboard's ring over the palette is checked in every engine, in page.test.)
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
-import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
-import { startServer } from './server.mjs';
+import { describe, test } from 'node:test';
+import { chromiumSession } from './playwright-page.mjs';
 
 const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
+
 const AXE = require.resolve('axe-core/axe.min.js');
 
 // A maximised Chromebook's browser (page scale 0.94) and an iPad in landscape (1.14).
@@ -17,23 +16,14 @@ const CHROMEBOOK = { viewport: { width: 1366, height: 635 } };
 const IPAD = { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, isMobile: true,
                hasTouch: true };
 
-let browser;
-let server;
-before(async () => {
-  server = await startServer(process.env.KANSU_SITE);
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = chromiumSession();
 
 async function open(options = CHROMEBOOK) {
-  const context = await browser.newContext(options);
+  const context = await session.browser.newContext(options);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.origin + '/');
+  await page.goto(session.server.origin + '/');
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
     document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
   const cdp = await context.newCDPSession(page);

@@ -3,35 +3,21 @@
 // the board in the teacher's picture, which the program draws with DrawPaintedParts, at the
 // same two device pixels to the window's pixel. In Chromium.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { createRequire } from 'node:module';
+import { test } from 'node:test';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
-import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
+import { chromiumSession } from './playwright-page.mjs';
 import { decodePng } from './png.mjs';
-import { startServer } from './server.mjs';
 
-const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
-
-let server;
-let browser;
-before(async () => {
-  server = await startServer(process.env.KANSU_SITE);
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = chromiumSession();
 
 test('the board on the page is the board of the picture, its labels, lines and dot too', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                              deviceScaleFactor: 2, acceptDownloads: true });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.origin + '/#cells=4,2,1');
+  await page.goto(session.server.origin + '/#cells=4,2,1');
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
   const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
   // The window fitted at exactly its own size: two device pixels to its pixel, as the picture.
@@ -109,10 +95,10 @@ test('the board on the page is the board of the picture, its labels, lines and d
 // that the two bands of a side are 2 and 1 device pixels deep at 1.5, not the other way round.
 // The board is 601 × 401 logical pixels, 902 × 602 at 1.5.
 test('the board\'s border at one and a half device pixels to the pixel', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                              deviceScaleFactor: 1.5 });
   const page = await context.newPage();
-  await page.goto(server.origin + '/');
+  await page.goto(session.server.origin + '/');
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
   const [width, height] = await page.evaluate(() => kansuPage.largest);
   await page.setViewportSize({ width, height });
@@ -153,12 +139,12 @@ test('the board at one device pixel to the pixel is the desktop window\'s', asyn
     { name: 'cells-4-2-1-seven-steps', link: '#cells=4,2,1', steps: 7, readOut: ' 3.5' },
   ];
   for (const lesson of lessons) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+    const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                                deviceScaleFactor: 1 });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(server.origin + '/' + lesson.link);
+    await page.goto(session.server.origin + '/' + lesson.link);
     await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
     const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
     const [width, height] = await page.evaluate(() => kansuPage.largest);

@@ -4,13 +4,8 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
-import { startServer } from './server.mjs';
-
-const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
+import { test } from 'node:test';
+import { chromiumSession } from './playwright-page.mjs';
 
 const PREDICTION = 0xf06c00;  // look::kPrediction, as the page shows it
 const BLUE = 0x0000ff;        // the curve, QBColor(9)
@@ -18,25 +13,16 @@ const KEPT_NEWEST = 0xb88ce0;  // look::kKeptGraphNewest
 // The graph's scale, in the graph box's pixels: the origin, pixels per cm and per cm².
 const [ORIGIN_X, ORIGIN_Y, PER_CM, PER_CM2] = [35, 465, 21, 21 / 4];
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(process.env.KANSU_SITE);
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = chromiumSession();
 
 // The window at one device pixel to its own pixel, opened at `hash`.
 async function open(hash) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                              deviceScaleFactor: 1 });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.origin + '/' + hash);
+  await page.goto(session.server.origin + '/' + hash);
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready');
   const [width, height] = await page.evaluate(() => kansuPage.largest);
   await page.setViewportSize({ width, height });

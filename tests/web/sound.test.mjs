@@ -3,30 +3,19 @@
 // Firefox by the key); the audio context is made only in a user's gesture and never unasked;
 // without Web Audio the page says so and goes on.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
-import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
-import { startServer } from './server.mjs';
+import { chromiumSession, pointsOn } from './playwright-page.mjs';
 
 const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 
 const SQUARE = [545, 55];
 const CELL = [[355, 225], [445, 225], [535, 225]];
 const GRAPH_ITEM = 'グラフを音で聞く';
 const STEP_ITEM = '一歩ごとに音';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(process.env.KANSU_SITE);
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = chromiumSession();
 
 // Before the page's own script: every buffer started is kept, each audio context made is
 // noted with whether the user had just acted, and each stop counted. With `noAudio` the
@@ -61,24 +50,15 @@ function watchAudio({ noAudio }) {
 }
 
 async function open({ noAudio = false } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.addInitScript(watchAudio, { noAudio });
-  await page.goto(server.origin + '/');
+  await page.goto(session.server.origin + '/');
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
     document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
-  const centre = (selector) => page.$eval(selector, (e) => {
-    const r = e.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-  });
-  const board = (x, y) => page.evaluate(([bx, by]) => {
-    const canvas = document.querySelector('[data-name="kokuban"]');
-    const r = canvas.getBoundingClientRect();
-    const scale = r.width / canvas.offsetWidth;
-    return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
-  }, [x, y]);
+  const { centre, board } = pointsOn(page);
   const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);
   const drag = async (from, to) => {
     const a = await board(...from);
@@ -272,7 +252,7 @@ describe('the graph heard in Firefox', () => {
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       await page.evaluateOnNewDocument(watchAudio, { noAudio: false });
-      await page.goto(server.origin + '/');
+      await page.goto(session.server.origin + '/');
       await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
         document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
       const settled = () => page.waitForFunction(() => kansuPage.settled >= kansuPage.posted);

@@ -3,18 +3,16 @@
 // against the test's own areas, the picture saved and copied, the figure's link, and the
 // worksheet printed to PDF by the browser's own print, read back with pdftotext.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
 import { createRequire } from 'node:module';
+import { describe, test } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { CHROMIUM_ARGS, chromiumPath } from './engines/chromium.mjs';
-import { startServer } from './server.mjs';
+import { chromiumSession, pointsOn } from './playwright-page.mjs';
 
 const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 
@@ -30,37 +28,19 @@ async function violations(page) {
 const SQUARE = [545, 55];
 const CELL = [[355, 225], [445, 225], [535, 225]];
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(process.env.KANSU_SITE);
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = chromiumSession();
 
 async function open(fragment = '', options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                              acceptDownloads: true, ...options });
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: session.server.origin });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.origin + '/' + fragment);
+  await page.goto(session.server.origin + '/' + fragment);
   await page.waitForFunction(() => document.documentElement.dataset.kansu === 'ready' &&
     document.querySelector('[data-name="Text1"]')?.value === ' 0.0');
-  const centre = (selector) => page.$eval(selector, (e) => {
-    const r = e.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-  });
-  const board = (x, y) => page.evaluate(([bx, by]) => {
-    const canvas = document.querySelector('[data-name="kokuban"]');
-    const r = canvas.getBoundingClientRect();
-    const scale = r.width / canvas.offsetWidth;
-    return { x: r.left + (bx + 0.5) * scale, y: r.top + (by + 0.5) * scale };
-  }, [x, y]);
+  const { centre, board } = pointsOn(page);
   const menuShown = () => page.$eval('#teacher-menu', (menu) => !menu.hidden);
   const focused = () => page.evaluate(() => document.activeElement.dataset.tool ??
     document.activeElement.dataset.name ?? document.activeElement.tagName);
@@ -189,7 +169,7 @@ describe('the teacher\'s menu', () => {
     await p.page.keyboard.press('Enter');
     await p.said('linkCopied');
     assert.equal(await p.page.evaluate(() => navigator.clipboard.readText()),
-                 `${server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
+                 `${session.server.origin}/#cells=0,0,0&grid=0&table=0&graph=0&speed=50`);
     await p.context.close();
   });
 
