@@ -54,6 +54,39 @@ for (const engine of chosenEngines()) {
       });
     }
 
+    // A fault of the program while it starts (here raised by hand as the start begins): the page
+    // is loaded once more and the program comes up; the same fault again within a minute is
+    // shown, not loaded again and again.
+    for (const { name, again, ends } of [
+      { name: 'is made once more', again: false, ends: 'ready' },
+      { name: 'is shown when it comes again at once', again: true, ends: 'failed' },
+    ]) {
+      test(`a fault of the program in its start ${name}`, async () => {
+        const server = await startServer(SITE);
+        const address = '/?trap';
+        server.inject(address,
+          (again ? "sessionStorage.setItem('kansu-restarted-at', String(Date.now()));" : '') +
+          "const trap = setInterval(() => { if (document.documentElement.dataset.kansu !== 'loading') return;" +
+          " clearInterval(trap); throw new WebAssembly.RuntimeError('a trap'); }, 1);");
+        const tab = await browser.open();
+        try {
+          await tab.goto(server.origin + address);
+          await waitFor(tab, (state) => document.documentElement.dataset.kansu === state, ends, ends);
+          assert.equal(await tab.evaluate(() => sessionStorage.getItem('kansu-restarts')),
+                       again ? null : '1');
+          if (again) {
+            assert.match(await tab.evaluate(() => document.getElementById('loading').innerText),
+                         /ソフトを起動できませんでした/);
+          } else {
+            assert.equal(await tab.evaluate(() => document.querySelector('[data-name="Text1"]').value), ' 0.0');
+          }
+        } finally {
+          await tab.close();
+          await server.close();
+        }
+      });
+    }
+
     test('shows how much of the program has come, in texts of at least 4.5 : 1', async () => {
       const server = await startServer(SITE);
       const release = server.halt('.wasm', 0.5);

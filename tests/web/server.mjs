@@ -19,9 +19,12 @@ const TYPES = {
   '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
 };
 
+// Each error with where it was raised: a fault of the program names its functions there.
 const CATCHER = '<script>window.kansuErrors = [];' +
-  "addEventListener('error', (e) => kansuErrors.push(String(e.message)));" +
-  "addEventListener('unhandledrejection', (e) => kansuErrors.push(String(e.reason)));</script>";
+  "addEventListener('error', (e) => kansuErrors.push(String(e.message) +" +
+  " (e.error && e.error.stack ? '\\n' + e.error.stack : '')));" +
+  "addEventListener('unhandledrejection', (e) => kansuErrors.push(String(e.reason) +" +
+  " (e.reason && e.reason.stack ? '\\n' + e.reason.stack : '')));</script>";
 
 const CONTENT_NAMED = /-[0-9a-f]{10}\.[a-z]+$/;
 const COMPRESSED = new Set(['.png']);

@@ -40,7 +40,40 @@
     window.Module = { noInitialRun: true, instantiateWasm: () => ({}) };
     return;
   }
-  window.addEventListener('error', (event) => page.fail(START_FAILED, event.message));
+  // A start stopped by a fault inside the program itself (WebAssembly's RuntimeError, not a
+  // file that did not come) is made once more, by loading the page again: WebKit's engine traps
+  // now and then in the start's first frames, in code that runs to the end on every other load
+  // (tests/web/notes/NOTES.md). A second fault within a minute is shown as it is. The session's
+  // storage keeps when the page was loaded again, and how often, for the next load to see.
+  const RESTARTED = 'kansu-restarted-at';
+  const RESTARTS = 'kansu-restarts';
+  const restartOnce = () => {
+    try {
+      const at = Number(sessionStorage.getItem(RESTARTED));
+      if (at && Date.now() - at < 60000) return false;
+      sessionStorage.setItem(RESTARTED, String(Date.now()));
+      sessionStorage.setItem(RESTARTS, String(Number(sessionStorage.getItem(RESTARTS)) + 1));
+    } catch {
+      return false;  // no storage to keep it in: a page loaded again might loop
+    }
+    root.dataset.kansu = 'restarting';
+    location.reload();
+    return true;
+  };
+  page.onReady = () => {
+    try {
+      sessionStorage.removeItem(RESTARTED);
+    } catch {
+      // as above
+    }
+  };
+  window.addEventListener('error', (event) => {
+    if (root.dataset.kansu === 'loading' && event.error instanceof WebAssembly.RuntimeError &&
+        restartOnce()) {
+      return;
+    }
+    page.fail(START_FAILED, event.message);
+  });
   window.addEventListener('unhandledrejection', (event) =>
     page.fail(START_FAILED, String(event.reason && (event.reason.message || event.reason))));
   const failed = (error) => page.fail(START_FAILED, String((error && error.message) || error));

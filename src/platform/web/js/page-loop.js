@@ -67,6 +67,7 @@
     if (loading) loading.remove();
     document.documentElement.dataset.kansu = 'ready';
     page.readyAt = performance.now();  // ms since the navigation began
+    if (page.onReady) page.onReady();
   };
 
   // The program has ended: a message, and a button that starts it afresh, focused.
