@@ -37,10 +37,25 @@ class Label : public Control {
   void SetTop(double top) { SetLive(place_.top, top); }
   void SetVisible(bool visible) { SetLive(visible_, visible); }
 
+  // What the caption measures in a font, relative to the label's top-left in whole logical
+  // pixels: its size at scale 1 and, at `scale`, the rectangle its drawing may reach. The
+  // design never changes, so these change only with the font or the scale; they are kept with
+  // the label, as asking the font for them costs more than the rest of a repaint (see
+  // PaintedParts.cpp, which fills them in).
+  struct Measures {
+    const void* sizeFont = nullptr;
+    int width = 0, height = 0;
+    const void* reachFont = nullptr;
+    double reachScale = 0;
+    int reachLeft = 0, reachTop = 0, reachRight = 0, reachBottom = 0;
+  };
+  Measures& KeptMeasures() const { return measures_; }
+
  private:
   Design design_;
   ControlRect place_;
   bool visible_ = true;
+  mutable Measures measures_;
 };
 
 }  // namespace kansu

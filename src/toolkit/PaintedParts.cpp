@@ -178,6 +178,30 @@ void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
   }
 }
 
+// The logical pixels a label's drawing at `scale` may reach, relative to its place's top-left.
+PixelRect LabelReach(const Label& label, const PixelPlace& place, const Font* font,
+                     double scale) {
+  PixelRect bounds{0, 0, place.width + 1, place.height + 1};
+  if (!font) return bounds;
+  // The text drawn at the scale is a few device pixels wider or taller than scaled, and its
+  // smoothed edges reach wherever a glyph's box does, which may be past its advance.
+  const Label::Design& look = label.Look();
+  const double em = EmPixels(look.font) * scale;
+  const int strike = look.font.bold ? BoldStrike(scale) : 0;
+  const int width = static_cast<int>(
+      std::ceil((font->TextWidth(look.caption, em, false) + strike) / scale));
+  const int height = static_cast<int>(std::ceil(font->LineHeight(em) / scale));
+  const PixelRect ink = font->InkBounds(look.caption, em, strike);
+  bounds = bounds.United({0, 0, width + 1, height + 1});
+  if (!ink.Empty()) {
+    bounds = bounds.United({static_cast<int>(std::floor(ink.left / scale)) - 1,
+                            static_cast<int>(std::floor(ink.top / scale)) - 1,
+                            static_cast<int>(std::ceil(ink.right / scale)) + 1,
+                            static_cast<int>(std::ceil(ink.bottom / scale)) + 1});
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void DrawFocusMark(PixelImage& target, int left, int top, const PixelPlace& ring, double scale) {
@@ -211,29 +235,18 @@ PixelRect LightweightBounds(const Control& control, const Font* font, double sca
       const auto& label = static_cast<const Label&>(control);
       if (!label.Visible()) return {};
       const PixelPlace place = LabelPlace(label, font);
-      PixelRect bounds{place.left, place.top, place.left + place.width + 1,
-                       place.top + place.height + 1};
-      if (font) {
-        // The text drawn at the scale is a few device pixels wider or taller than scaled, and
-        // its smoothed edges reach wherever a glyph's box does, which may be past its advance.
-        const Label::Design& look = label.Look();
-        const double em = EmPixels(look.font) * scale;
-        const int strike = look.font.bold ? BoldStrike(scale) : 0;
-        const int width = static_cast<int>(
-            std::ceil((font->TextWidth(look.caption, em, false) + strike) / scale));
-        const int height = static_cast<int>(std::ceil(font->LineHeight(em) / scale));
-        const PixelRect ink = font->InkBounds(look.caption, em, strike);
-        bounds = bounds.United({place.left, place.top, place.left + width + 1,
-                                place.top + height + 1});
-        if (!ink.Empty()) {
-          bounds = bounds.United(
-              {place.left + static_cast<int>(std::floor(ink.left / scale)) - 1,
-               place.top + static_cast<int>(std::floor(ink.top / scale)) - 1,
-               place.left + static_cast<int>(std::ceil(ink.right / scale)) + 1,
-               place.top + static_cast<int>(std::ceil(ink.bottom / scale)) + 1});
-        }
+      Label::Measures& kept = label.KeptMeasures();
+      if (kept.reachFont != font || kept.reachScale != scale || !font) {
+        const PixelRect reach = LabelReach(label, place, font, scale);
+        kept.reachLeft = reach.left;
+        kept.reachTop = reach.top;
+        kept.reachRight = reach.right;
+        kept.reachBottom = reach.bottom;
+        kept.reachFont = font;
+        kept.reachScale = scale;
       }
-      return bounds;
+      return {place.left + kept.reachLeft, place.top + kept.reachTop,
+              place.left + kept.reachRight, place.top + kept.reachBottom};
     }
     case ControlKind::Line: {
       const auto& line = static_cast<const LineControl&>(control);

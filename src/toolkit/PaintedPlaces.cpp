@@ -29,9 +29,15 @@ PixelPlace LabelPlace(const Label& label, const Font* font) {
   PixelPlace place{WholePixels(label.Left()), WholePixels(label.Top()),
                    WholePixels(look.rect.width), WholePixels(look.rect.height)};
   if (look.autoSize && font) {
-    const double em = PointsToPixels(look.font.points);
-    place.width = font->TextWidth(look.caption, em, look.font.bold);
-    place.height = font->LineHeight(em);
+    Label::Measures& kept = label.KeptMeasures();
+    if (kept.sizeFont != font) {
+      const double em = PointsToPixels(look.font.points);
+      kept.width = font->TextWidth(look.caption, em, look.font.bold);
+      kept.height = font->LineHeight(em);
+      kept.sizeFont = font;
+    }
+    place.width = kept.width;
+    place.height = kept.height;
   }
   return place;
 }
