@@ -1,10 +1,12 @@
 #include "board/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "board/DeviceGeometry.h"
 
@@ -182,6 +184,44 @@ PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, in
   return pen.Changed();
 }
 
+// The arc's sample points about its centre, radius × (cos, sin) of each angle. The board
+// draws the same arc about a new centre at every step (and at a scale, at two sizes by turns),
+// so the last few are kept: the sines and cosines were most of an arc's cost. The sums with
+// the centre are done afresh, exactly as they would be without the kept offsets.
+struct ArcOffset {
+  double x, y;
+};
+ArcOffset ArcOffsetAt(double radius, double start, double sweep, int count, int k) {
+  const double angle = start + sweep * k / count;
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+// Longer arcs (a circle of the window's size has a few thousand) are not kept.
+constexpr int kMostKeptSamples = 1 << 14;
+const std::vector<ArcOffset>& ArcOffsets(double radius, double start, double sweep, int count) {
+  struct Kept {
+    double radius = -1, start = 0, sweep = 0;
+    int count = -1;
+    std::vector<ArcOffset> offsets;
+  };
+  constexpr std::size_t kKept = 4;
+  thread_local std::array<Kept, kKept> kept;
+  thread_local std::size_t next = 0;
+  for (const Kept& arc : kept) {
+    if (arc.radius == radius && arc.start == start && arc.sweep == sweep && arc.count == count) {
+      return arc.offsets;
+    }
+  }
+  Kept& arc = kept[next];
+  next = (next + 1) % kKept;
+  arc.radius = radius;
+  arc.start = start;
+  arc.sweep = sweep;
+  arc.count = count;
+  arc.offsets.resize(static_cast<std::size_t>(count) + 1);
+  for (int k = 0; k <= count; ++k) arc.offsets[k] = ArcOffsetAt(radius, start, sweep, count, k);
+  return arc.offsets;
+}
+
 }  // namespace
 
 PixelRect DrawLine(PixelImage& image, double x1, double y1, double x2, double y2, int penWidth,
@@ -224,12 +264,14 @@ PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double
   const double samples = std::min(std::ceil(sweep * radius * 2), kMaxSamples);
   const int count = std::max(static_cast<int>(samples), 1);
 
+  const std::vector<ArcOffset>* kept =
+      count <= kMostKeptSamples ? &ArcOffsets(radius, start, sweep, count) : nullptr;
   int lastX = 0;
   int lastY = 0;
   for (int k = 0; k <= count; ++k) {
-    const double angle = start + sweep * k / count;
-    const int x = WholePixel(cx + radius * std::cos(angle));
-    const int y = WholePixel(cy - radius * std::sin(angle));
+    const ArcOffset offset = kept ? (*kept)[k] : ArcOffsetAt(radius, start, sweep, count, k);
+    const int x = WholePixel(cx + offset.x);
+    const int y = WholePixel(cy - offset.y);
     if (k > 0 && x == lastX && y == lastY) continue;
     pen.At(x, y);
     lastX = x;
