@@ -20,7 +20,9 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
 }
 
-std::uint64_t ShapeHash(const DrawOp& op) {
+}  // namespace
+
+std::uint64_t DrawingHistory::ShapeOf(const DrawOp& op) {
   std::uint64_t hash = static_cast<std::uint64_t>(op.kind) * 31 + static_cast<unsigned>(op.pen);
   for (const double value : {op.a, op.b, op.c, op.d}) {
     hash = Mix(hash, BitsOf<std::uint64_t>(value));
@@ -33,8 +35,6 @@ std::uint64_t ShapeHash(const DrawOp& op) {
   }
   return hash;
 }
-
-}  // namespace
 
 bool DrawOp::SameShape(const DrawOp& other) const {
   return kind == other.kind && pen == other.pen && a == other.a && b == other.b && c == other.c &&
@@ -49,7 +49,7 @@ void DrawingHistory::Clear(Colour background) {
   first_ = last_ = -1;
   size_ = 0;
   lastFillOrder_ = 0;
-  latestOfShape_.clear();
+  latestOfShape_.Clear();
 }
 
 void DrawingHistory::Drop(int at) {
@@ -72,28 +72,30 @@ int DrawingHistory::NewSlot() {
   return at;
 }
 
-DrawingHistory::Earlier DrawingHistory::LatestOfShape(const DrawOp& op) const {
+DrawingHistory::Earlier DrawingHistory::LatestOfShape(const DrawOp& op,
+                                                     std::uint64_t shape) const {
   if (!op.Paints()) return {};
-  const auto latest = latestOfShape_.find(ShapeHash(op));
-  if (latest == latestOfShape_.end()) return {};
-  const Slot& earlier = slots_[latest->second];
+  const int latest = latestOfShape_.Find(shape);
+  if (latest == ShapeIndex::kNone) return {};
+  const Slot& earlier = slots_[latest];
   if (!earlier.kept || !earlier.op.SameShape(op)) return {};
   return {earlier.order, earlier.op.pixel == op.pixel, earlier.reach};
 }
 
-void DrawingHistory::Add(DrawOp op, PixelRect reach) {
+void DrawingHistory::Add(DrawOp op, PixelRect reach, std::uint64_t shape) {
   const std::uint64_t order = nextOrder_++;
   int at = -1;
   if (op.Paints()) {
-    const auto [latest, isNew] = latestOfShape_.try_emplace(ShapeHash(op), -1);
-    if (!isNew) {
-      const Slot& earlier = slots_[latest->second];
+    int& latest = latestOfShape_.At(shape);
+    if (latest != ShapeIndex::kNone) {
+      const Slot& earlier = slots_[latest];
       if (earlier.kept && earlier.order > lastFillOrder_ && earlier.op.SameShape(op)) {
-        Drop(latest->second);
+        Drop(latest);
       }
     }
+    // A new slot never moves the index's entries: `latest` still refers to this shape's.
     at = NewSlot();
-    latest->second = at;
+    latest = at;
   } else {
     lastFillOrder_ = order;
     at = NewSlot();

@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "board/Colour.h"
 #include "board/Font.h"
 #include "board/PixelImage.h"
+#include "board/ShapeIndex.h"
 
 namespace kansu {
 
@@ -46,7 +47,14 @@ class DrawingHistory {
  public:
   void Clear(Colour background);
   // `reach` is what the surface found the operation can paint, kept for a later copy of it.
-  void Add(DrawOp op, PixelRect reach = {});
+  void Add(DrawOp op, PixelRect reach = {}) {
+    const std::uint64_t shape = ShapeOf(op);
+    Add(std::move(op), reach, shape);
+  }
+  // The same with `shape`, ShapeOf(op), worked out once for LatestOfShape and Add.
+  void Add(DrawOp op, PixelRect reach, std::uint64_t shape);
+  // A hash of what pixels `op` paints, whatever the colour.
+  static std::uint64_t ShapeOf(const DrawOp& op);
 
   Colour Background() const { return background_; }
   // The operations kept, in drawing order.
@@ -65,7 +73,8 @@ class DrawingHistory {
     bool sameColour = false;
     PixelRect reach{};
   };
-  Earlier LatestOfShape(const DrawOp& op) const;
+  Earlier LatestOfShape(const DrawOp& op) const { return LatestOfShape(op, ShapeOf(op)); }
+  Earlier LatestOfShape(const DrawOp& op, std::uint64_t shape) const;
 
  private:
   // The operations in drawing order, linked through slots that are reused once dropped, so
@@ -88,7 +97,7 @@ class DrawingHistory {
   std::size_t size_ = 0;
   std::uint64_t nextOrder_ = 1;
   std::uint64_t lastFillOrder_ = 0;
-  std::unordered_map<std::uint64_t, int> latestOfShape_;  // shape hash → slot
+  ShapeIndex latestOfShape_;  // shape hash → slot
 };
 
 }  // namespace kansu

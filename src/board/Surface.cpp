@@ -111,8 +111,9 @@ void Surface::FloodFill(int x, int y, Colour border) {
 }
 
 void Surface::Draw(DrawOp op) {
+  const std::uint64_t shape = DrawingHistory::ShapeOf(op);
   const RedundantDrawFilter::Verdict verdict = redundantDraws_.Judge(
-      history_.LatestOfShape(op), [this, &op] { return image_.Reach(op); });
+      history_.LatestOfShape(op, shape), [this, &op] { return image_.Reach(op); });
   if (!verdict.changesNothing) {
     const ScaledImage::Change change = image_.Draw(op);
     // Both in the order of this operation, the one the history is about to give it.
@@ -122,7 +123,7 @@ void Surface::Draw(DrawOp op) {
     }
     Changed(change.device);
   }
-  history_.Add(std::move(op), verdict.reach);
+  history_.Add(std::move(op), verdict.reach, shape);
 }
 
 void Surface::Changed(const PixelRect& rect) {
