@@ -166,10 +166,18 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   const PixelRect reached = logical.visitedBounds;
   if (reached.Empty()) return {};
   const PixelRect area = device.Cover(reached).Intersected(image.Bounds());
-  // The logical pixel of each device column, worked out once for the whole area.
-  std::vector<int> logicalColumn(static_cast<std::size_t>(std::max(area.right - area.left, 0)));
+  // The logical pixel of each device column, worked out once for the whole area, and the
+  // first device column of the next logical pixel.
+  const std::size_t columns = static_cast<std::size_t>(std::max(area.right - area.left, 0));
+  std::vector<int> logicalColumn(columns);
+  std::vector<int> nextLogical(columns);
   for (int dx = area.left; dx < area.right; ++dx) {
     logicalColumn[dx - area.left] = device.LogicalOf(dx);
+  }
+  for (std::size_t i = columns; i-- > 0;) {
+    nextLogical[i] = i + 1 < columns && logicalColumn[i + 1] == logicalColumn[i]
+                         ? nextLogical[i + 1]
+                         : area.left + static_cast<int>(i) + 1;
   }
   Spreader spread(image, border, fill, scratch);
   for (int dy = area.top; dy < area.bottom; ++dy) {
@@ -177,14 +185,24 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
     if (ly < reached.top || ly >= reached.bottom) continue;
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
-    for (int dx = area.left; dx < area.right; ++dx) {
+    const auto reachedAt = [&](int dx) {
+      const int lx = logicalColumn[dx - area.left];
+      return lx >= reached.left && lx < reached.right && logical.Visited(logicalRow + lx);
+    };
+    for (int dx = area.left; dx < area.right;) {
       // Most of the area has been reached by an earlier seed's spread: it is passed over first.
       dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + area.right) - deviceRow);
       if (dx >= area.right) break;
-      if (!spread.Open(deviceRow + dx)) continue;
-      const int lx = logicalColumn[dx - area.left];
-      if (lx < reached.left || lx >= reached.right || !logical.Visited(logicalRow + lx)) continue;
-      spread.From(dx, dy);
+      if (!reachedAt(dx)) {
+        // Beside the logical region (half of a triangle's or a quarter circle's box): passed
+        // over a logical pixel at a time.
+        do {
+          dx = nextLogical[dx - area.left];
+        } while (dx < area.right && !reachedAt(dx));
+        continue;
+      }
+      if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
+      ++dx;
     }
   }
   return spread.Changed();
