@@ -110,6 +110,7 @@ class PixelImage {
   // changed (pixels that already had the colour are no change), so that the window repaints
   // only what the pupil can see change.
   PixelRect FillRect(PixelRect rect, Pixel pixel) {
+    constexpr int kNarrow = 4;
     rect = rect.Intersected(Bounds());
     // A rectangle beside the image (a wide pen off its edge) has nothing inside it; the row
     // search below starts from its left end and must not run before a row's first pixel.
@@ -125,6 +126,23 @@ class PixelImage {
         bottom = y + 1;
       }
       return top < bottom ? PixelRect{rect.left, top, rect.right, bottom} : PixelRect{};
+    }
+    if (rect.right - rect.left <= kNarrow) {
+      // A few columns, as an upright line of a scaled pen or a pen's square along a slanting
+      // line or an arc are: pixel by pixel, without searching each row from both ends.
+      Pixel* row = pixels_.get() + Index(rect.left, rect.top);
+      for (int y = rect.top; y < rect.bottom; ++y, row += width_) {
+        for (int x = rect.left; x < rect.right; ++x) {
+          Pixel& at = row[x - rect.left];
+          if (at == pixel) continue;
+          at = pixel;
+          left = std::min(left, x);
+          right = std::max(right, x + 1);
+          top = std::min(top, y);
+          bottom = y + 1;
+        }
+      }
+      return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
     }
     for (int y = rect.top; y < rect.bottom; ++y) {
       Pixel* row = &pixels_[Index(0, y)];

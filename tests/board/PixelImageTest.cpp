@@ -37,6 +37,34 @@ TEST(PixelImageTest, FillsEveryPixelAndNoMoreAtEveryLength) {
   }
 }
 
+// A fill reports the bounds of the pixels it changed, not of the rectangle asked for: for one
+// column, a few (filled pixel by pixel) and many (searched from both ends of each row), with
+// parts of the rectangle already of its colour.
+TEST(PixelImageTest, FillReportsOnlyWhatChanged) {
+  const PixelImage::Pixel pixel = PixelImage::ToPixel(0x336699);
+  for (const int width : {1, 2, 4, 5, 9}) {
+    PixelImage image(12, 8, 0x000000);
+    const PixelRect rect{1, 1, 1 + width, 7};
+    // The rectangle's first two rows and its left and right columns already of the colour.
+    image.FillRect({rect.left, rect.top, rect.right, rect.top + 2}, pixel);
+    image.FillRect({rect.left, rect.top, rect.left + 1, rect.bottom}, pixel);
+    image.FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, pixel);
+    PixelRect expected{};
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        if (image.At(x, y) != pixel) expected = expected.United({x, y, x + 1, y + 1});
+      }
+    }
+    const PixelRect changed = image.FillRect(rect, pixel);
+    EXPECT_EQ(changed.left, expected.left) << width;
+    EXPECT_EQ(changed.top, expected.top) << width;
+    EXPECT_EQ(changed.right, expected.right) << width;
+    EXPECT_EQ(changed.bottom, expected.bottom) << width;
+    ExpectOnly(image, rect, pixel, PixelImage::ToPixel(0x000000));
+    EXPECT_TRUE(image.FillRect(rect, pixel).Empty()) << width;
+  }
+}
+
 TEST(PixelImageTest, ClearIsNoColourAtAll) {
   const PixelImage clear = PixelImage::Clear(7, 5);
   ExpectOnly(clear, clear.Bounds(), 0, 0);
