@@ -51,18 +51,46 @@
   // Lets the browser run what it has queued, then calls `wakeUp` with a new slice begun. A
   // message to itself rather than a timer: it comes after what the browser has queued, with
   // none of the timers' minimum delay (up to 4 ms, and 1 s in a background tab).
-  page.nextSlice = (wakeUp) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      page.sliceStart = performance.now();
-      wakeUp();
-    };
-    channel.port2.postMessage(0);
+  //
+  // WebKit (every browser of the iPad: they all name Apple) carries a MessageChannel's every
+  // message through another of its processes, a round trip of 1 to 8 ms a yield while the page
+  // loads; the window's own postMessage stays in the page's process (0.01 ms). Chromium runs
+  // the window's message later than a channel's, after a frame, which made its start 25 ms
+  // slower: it keeps the channel. Only the page's own message wakes the program, and once.
+  const begin = (wakeUp) => {
+    page.sliceStart = performance.now();
+    wakeUp();
   };
+  if (navigator.vendor === 'Apple Computer, Inc.') {
+    const SLICE = 'kansu-next-slice';
+    let waking = null;
+    window.addEventListener('message', (event) => {
+      if (event.source !== window || event.data !== SLICE || !waking) return;
+      const wakeUp = waking;
+      waking = null;
+      begin(wakeUp);
+    });
+    page.nextSlice = (wakeUp) => {
+      waking = wakeUp;
+      window.postMessage(SLICE, '*');
+    };
+  } else {
+    page.nextSlice = (wakeUp) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        begin(wakeUp);
+      };
+      channel.port2.postMessage(0);
+    };
+  }
 
   // The loading notice goes: the window is up and takes events.
   page.showReady = () => {
+    // A start the page has said failed, or is loading again, stays so: a fault the page met
+    // beside the program (a script's error) does not stop it, and its window would otherwise
+    // take the message away.
+    if (document.documentElement.dataset.kansu !== 'loading') return;
     const loading = document.getElementById('loading');
     if (loading) loading.remove();
     document.documentElement.dataset.kansu = 'ready';
