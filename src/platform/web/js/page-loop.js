@@ -39,12 +39,21 @@
     page.wake = wake;
   };
 
+  // Every WebKit browser (Safari, every browser of the iPad, MiniBrowser) names Apple, and only
+  // they: its yields cost more, below.
+  const webKit = navigator.vendor === 'Apple Computer, Inc.';
+
   // The program yields only once it has run for a slice of its task: the start may then offer
   // to yield at every small step at almost no cost, and each of its tasks stays short however
   // slow the device (or a profiler) makes the steps. Lighthouse counts a task as blocking past
   // 50 ms on its phone, whose processor it takes as four times slower than the machine it runs
-  // on; a slice of 4 ms and a step well under 4 ms keep every task below that.
-  const kSliceMs = 4;
+  // on (it times the tasks in Chromium and multiplies them): a slice of 4 ms and a step well
+  // under 4 ms keep every task below that. WebKit's tasks are counted as they run, and there
+  // each yield costs the start some 8 ms (its turn, the stack suspended and resumed, and the
+  // program's next slice slower after the browser's turn: 24 yields made a cold start 100 ms
+  // longer than none): a slice of 16 ms, a frame, halves what the yields cost it and keeps its
+  // tasks well under 50 ms.
+  const kSliceMs = webKit ? 16 : 4;
   page.inSlice = () =>
     page.sliceStart !== undefined && performance.now() - page.sliceStart < kSliceMs;
 
@@ -52,16 +61,16 @@
   // message to itself rather than a timer: it comes after what the browser has queued, with
   // none of the timers' minimum delay (up to 4 ms, and 1 s in a background tab).
   //
-  // WebKit (every browser of the iPad: they all name Apple) carries a MessageChannel's every
-  // message through another of its processes, a round trip of 1 to 8 ms a yield while the page
-  // loads; the window's own postMessage stays in the page's process (0.01 ms). Chromium runs
-  // the window's message later than a channel's, after a frame, which made its start 25 ms
-  // slower: it keeps the channel. Only the page's own message wakes the program, and once.
+  // WebKit carries a MessageChannel's every message through another of its processes, a round
+  // trip of 1 to 8 ms a yield while the page loads; the window's own postMessage stays in the
+  // page's process (0.01 ms). Chromium runs the window's message later than a channel's, after
+  // a frame, which made its start 25 ms slower: it keeps the channel. Only the page's own
+  // message wakes the program, and once.
   const begin = (wakeUp) => {
     page.sliceStart = performance.now();
     wakeUp();
   };
-  if (navigator.vendor === 'Apple Computer, Inc.') {
+  if (webKit) {
     const SLICE = 'kansu-next-slice';
     let waking = null;
     window.addEventListener('message', (event) => {
