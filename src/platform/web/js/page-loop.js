@@ -53,7 +53,7 @@
   // program's next slice slower after the browser's turn: 24 yields made a cold start 100 ms
   // longer than none): a slice of 16 ms, a frame, halves what the yields cost it and keeps its
   // tasks well under 50 ms.
-  const kSliceMs = webKit ? 16 : 4;
+  const kSliceMs = webKit ? 24 : 4;
   page.inSlice = () =>
     page.sliceStart !== undefined && performance.now() - page.sliceStart < kSliceMs;
 
