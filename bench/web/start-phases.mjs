@@ -13,9 +13,11 @@
 //   initial screen drawn, the canvases shown;
 // - yields: how many times the start gave the browser a turn, and the time those turns took
 //   (from the message posted to its arrival); busy: the rest of main → ready, the program's
-//   own work with the browser's between.
+//   own work with the browser's between; task (WebKit, whose yields are the window's own
+//   messages): the longest of the start's tasks, from a slice's start to its yield.
 //
-// Run under an X server (scripts/lib/with-x-server), with KANSU_SITE the site folder and
+// Run under an X server (scripts/lib/with-x-server), with KANSU_SITE the site folder (or
+// several, split by commas) and
 // NODE_PATH the tests' node_modules; KANSU_ENGINES chooses the engines (all three by default),
 // KANSU_LOADS the loads (9). Prints a Markdown table of the medians.
 import { chosenEngines, launch } from '../../tests/web/engines/index.mjs';
@@ -89,6 +91,8 @@ const WATCH = `{
     if (document.documentElement.dataset.kansu === 'loading') {
       t.main ??= now();
       windowSent = now();
+      const from = t.woken ?? window.kansuPage.sliceStart;
+      if (from !== undefined) t.task = Math.max(t.task ?? 0, windowSent - from);
     }
     return postWindow.apply(this, args);
   };
@@ -97,6 +101,7 @@ const WATCH = `{
     ++t.yields;
     t.yieldMs += now() - windowSent;
     windowSent = undefined;
+    t.woken = now();
   }, true);
   const Channel = MessageChannel;
   window.MessageChannel = function () {
@@ -128,6 +133,8 @@ async function load(server, browser, i) {
       main: t.main ?? t.instantiated ?? null, ready: kansuPage.readyAt,
       paint: paint ? paint.startTime : null,
       yields: t.yields, yieldMs: t.yieldMs,
+      // WebKit: the program's longest task, from a slice's start to its yield (or to ready).
+      task: t.woken === undefined ? null : Math.max(t.task ?? 0, kansuPage.readyAt - t.woken),
       calls: Object.fromEntries(Object.entries(t.calls).filter(([, c]) => c[0]).map(([k, c]) => [k, [c[0], Math.round(c[1])]])),
       marks: Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, Math.round(m.startTime)])),
     };
@@ -139,23 +146,32 @@ async function load(server, browser, i) {
 
 // Then the marks the program makes as its start goes on (main.cpp), each when it was reached.
 const COLUMNS = ['html', 'wasm', 'js', 'font', 'compiled', 'instantiated', 'main', 'ready',
-                 'paint', 'yields', 'yieldMs', 'busy', 'kansu-font', 'kansu-window',
+                 'paint', 'yields', 'yieldMs', 'busy', 'task', 'kansu-font', 'kansu-window',
                  'kansu-elements', 'kansu-scale', 'kansu-tools', 'kansu-initial-screen',
                  'kansu-shown'];
-const server = await startServer(process.env.KANSU_SITE);
-console.log(`| engine | ${COLUMNS.join(' | ')} |`);
-console.log(`|---|${COLUMNS.map(() => '---:').join('|')}|`);
+// Several sites (KANSU_SITE a list split by commas: builds to compare) are loaded in turn, one
+// load of each before the next of any, so that a machine's changing load falls on all alike.
+const sites = process.env.KANSU_SITE.split(',');
+const servers = await Promise.all(sites.map((site) => startServer(site)));
+console.log(`| engine | ${sites.length > 1 ? 'site | ' : ''}${COLUMNS.join(' | ')} |`);
+console.log(`|---|${sites.length > 1 ? '---|' : ''}${COLUMNS.map(() => '---:').join('|')}|`);
 for (const engine of chosenEngines()) {
   const browser = await launch(engine);
-  const loads = [];
-  for (let i = 0; i < LOADS; ++i) loads.push(await load(server, browser, i));
+  const loads = sites.map(() => []);
+  for (let i = 0; i < LOADS; ++i) {
+    for (let s = 0; s < sites.length; ++s) loads[s].push(await load(servers[s], browser, i));
+  }
   await browser.close();
-  const cell = (name) => {
-    const values = loads.map((l) => l[name] ?? l.marks[name]).filter((v) => v !== null && v !== undefined);
-    return values.length ? median(values).toFixed(0) : '–';
-  };
-  console.log(`| ${engine} | ${COLUMNS.map(cell).join(' | ')} |`);
-  if (process.env.KANSU_VERBOSE) for (const l of loads) console.error(JSON.stringify(l));
+  for (let s = 0; s < sites.length; ++s) {
+    const cell = (name) => {
+      const values = loads[s].map((l) => l[name] ?? l.marks[name])
+        .filter((v) => v !== null && v !== undefined);
+      return values.length ? median(values).toFixed(0) : '–';
+    };
+    const site = sites.length > 1 ? `${sites[s].split('/').filter(Boolean).pop()} | ` : '';
+    console.log(`| ${engine} | ${site}${COLUMNS.map(cell).join(' | ')} |`);
+    if (process.env.KANSU_VERBOSE) for (const l of loads[s]) console.error(JSON.stringify(l));
+  }
 }
-await server.close();
+await Promise.all(servers.map((server) => server.close()));
 process.exit(0);
