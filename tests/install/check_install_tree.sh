@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# check_install_tree.sh CMAKE BUILD ROOT: installs BUILD into the empty folder ROOT with CMAKE
-# and checks the program, its menu entry and its icon there. Prints each fault; exits 1 on any.
+# check_install_tree.sh CMAKE BUILD ROOT MODULES: installs BUILD into the empty folder ROOT with
+# CMAKE and checks the program, its modules (in MODULES below ROOT), its menu entry and its icon
+# there. Prints each fault; exits 1 on any.
 set -uo pipefail
-cmake=$1 build=$2 root=$3
+cmake=$1 build=$2 root=$3 modules=$4
 
 rm -rf "$root"
 if ! "$cmake" --install "$build" --prefix "$root" >"$root.log" 2>&1; then
@@ -15,6 +16,10 @@ faults=0
 fault() { echo "fault: $*"; faults=$((faults + 1)); }
 
 [ -x "$root/bin/kansu" ] || fault "bin/kansu is missing or not executable"
+# The loudspeaker's and the printer's modules, which the program opens from its library folder.
+for module in sound print; do
+  [ -f "$root/$modules/libkansu-$module.so" ] || fault "$modules/libkansu-$module.so is missing"
+done
 
 entry=$root/share/applications/kansu.desktop
 if [ -f "$entry" ]; then

@@ -1,6 +1,7 @@
 // The teacher's dialogs against what a teacher, a screen reader or a mistyped name does to
 // them: a dialog closed through accessibility while its own alert is up, a PDF that cannot be
-// written where it was asked for, a file name that Qt's dialog would read as another.
+// written where it was asked for, a file name that Qt's dialog would read as another, a
+// printing module that cannot be opened.
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,34 @@ TEST(TeacherDialogs, ANameTypedWithDoubleQuotesIsRefusedNeverSavedAsAnotherFile)
     OpenDialog<QMessageBox>()->accept();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(" ").toStdString(), "");
   }
+}
+
+TEST(TeacherDialogs, WithoutThePrintingModulePrintingSaysItFailedAndThePdfIsStillSaved) {
+  RunningForm running;
+  TeacherMenu menu(
+      running.View().Widget(), running.Lesson(),
+      [&](const QWidget*) { return running.Lesson().PlaceOf(nullptr); },
+      [](QWidget&, const WorksheetPrintTexts&, const WorksheetPrintCalls&) {
+        return std::unique_ptr<WorksheetPrinting>();
+      });
+  QtMessages messages;
+  for (int time = 0; time < 2; ++time) {
+    menu.Action(TeacherTool::PrintWorksheet).trigger();
+    ASSERT_TRUE(WAIT_FOR(OpenDialog<QMessageBox>() != nullptr)) << time;
+    EXPECT_EQ(OpenDialog<QMessageBox>()->text().toStdString(),
+              TeacherTextOf(TeacherText::PrintFailed));
+    OpenDialog<QMessageBox>()->accept();
+    ASSERT_TRUE(WAIT_FOR(QApplication::activeModalWidget() == nullptr));
+  }
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("printed.pdf"));
+  EXPECT_FALSE(menu.PrintWorksheet(printer, WorksheetKind::Pupils));
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath("printed.pdf")));
+  EXPECT_TRUE(menu.SaveWorksheetPdf(folder.filePath("sheet.pdf"), WorksheetKind::Pupils));
+  EXPECT_GT(QFileInfo(folder.filePath("sheet.pdf")).size(), 0);
+  EXPECT_EQ(QtMessages::kept.join("\n").toStdString(), "");
 }
 
 }  // namespace

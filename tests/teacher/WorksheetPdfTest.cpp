@@ -1,4 +1,4 @@
-// The worksheet printed through QPrinter to a PDF file, read back by poppler: its text by
+// The worksheet saved as a PDF file by Qt's PDF writer, read back by poppler: its text by
 // pdftotext, its pixels at 300 dpi by pdftoppm.
 
 #include <gtest/gtest.h>

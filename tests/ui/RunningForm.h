@@ -23,6 +23,7 @@ class RunningForm {
   QtForm& View() { return window_.View(); }
   QtEventLoop& Loop() { return loop_; }
   TeacherMenu& Teacher() { return window_.Teacher(); }
+  TeacherLesson& Lesson() { return window_.Lesson(); }
   QWindow* Window() { return View().Widget().windowHandle(); }
   QWidget* WidgetOf(const Control& control) { return View().WidgetOf(control); }
 

@@ -1,15 +1,19 @@
 // The lesson heard on the desktop: the core's samples reach Qt's sink byte for byte, the two
-// menu items play the graph and the steps, and without a loudspeaker the window says so and
-// goes on as before.
+// menu items play the graph and the steps, and without a loudspeaker or its module the window
+// says so and goes on as before.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <span>
 #include <vector>
 
+#include "platform/qt/AudioSinkPlayer.h"
+#include "platform/qt/ModuleLibrary.h"
 #include "platform/qt/QtSound.h"
 #include "teacher/TeacherTools.h"
 #include "sound/GraphSound.h"
@@ -26,10 +30,17 @@ using test::PitchBetween;
 using test::RunningForm;
 using K = PieceKind;
 
+// The sound module's player of an output that is not there.
+std::unique_ptr<PcmPlayer> NoDevice() {
+  return std::make_unique<AudioSinkPlayer>([] { return QAudioDevice(); });
+}
+// The sound module could not be opened.
+std::unique_ptr<PcmPlayer> NoModule() { return nullptr; }
+
 // Qt's own output class with the sink taken off: what a device would be given is kept.
 class SinkSeen : public QtSoundOutput {
  public:
-  SinkSeen() : QtSoundOutput([] { return QAudioDevice(); }) {}
+  SinkSeen() : QtSoundOutput(NoDevice) {}
 
   std::vector<std::uint8_t> bytes;  // the last clip, as the sink read it
   int started = 0, stopped = 0;
@@ -37,7 +48,7 @@ class SinkSeen : public QtSoundOutput {
   void PlayOut() { SinkDrained(); }
 
  protected:
-  bool StartSink(const QAudioDevice&, QIODevice& source) override {
+  bool StartSink(QIODevice& source) override {
     const QByteArray read = source.readAll();
     bytes.assign(read.begin(), read.end());
     ++started;
@@ -89,7 +100,7 @@ TEST(QtSound, TheSinkReadsExactlyTheCoresBytesIn16BitStereo) {
     EXPECT_EQ(sound.bytes.size(), clip.Frames() * 4);
     EXPECT_TRUE(sound.Playing());
   }
-  const QAudioFormat format = QtSoundOutput::Format();
+  const QAudioFormat format = AudioSinkPlayer::Format();
   EXPECT_EQ(format.sampleRate(), 48000);
   EXPECT_EQ(format.channelCount(), 2);
   EXPECT_EQ(format.sampleFormat(), QAudioFormat::Int16);
@@ -119,12 +130,54 @@ TEST(QtSound, AClipPlayedOutIsReportedOnceAndOneStoppedOrReplacedNever) {
   EXPECT_EQ(ended, 2);
 }
 
-TEST(QtSound, WithoutADeviceNothingPlays) {
-  QtSoundOutput sound([] { return QAudioDevice(); });
-  EXPECT_TRUE(sound.DeviceAnswered()) << "before anything was asked";
-  EXPECT_FALSE(sound.Play(SoundOfStep(1, Area{})));
-  EXPECT_FALSE(sound.Playing());
-  EXPECT_FALSE(sound.DeviceAnswered());
+TEST(QtSound, WithoutADeviceOrItsModuleNothingPlays) {
+  const struct {
+    const char* what;
+    std::unique_ptr<PcmPlayer> (*open)();
+  } rows[] = {{"no device", NoDevice}, {"no module", NoModule}};
+  for (const auto& row : rows) {
+    QtSoundOutput sound(row.open);
+    EXPECT_TRUE(sound.DeviceAnswered()) << row.what << ": before anything was asked";
+    for (int clip = 0; clip < 2; ++clip) {
+      EXPECT_FALSE(sound.Play(SoundOfStep(1, Area{}))) << row.what;
+      EXPECT_FALSE(sound.Playing()) << row.what;
+      EXPECT_FALSE(sound.DeviceAnswered()) << row.what;
+    }
+  }
+}
+
+TEST(SoundModule, OpensFromTheBuildTreeAsTheProgramOpensItAndNothingElseIsTakenForIt) {
+  EXPECT_NE(QtSoundOutput::OpenSoundModule(), nullptr) << ModuleFolder().toStdString();
+  const QString module = ModuleFolder() + "/lib" + kSoundModule + ".so";
+  ASSERT_TRUE(QFile::exists(module)) << module.toStdString();
+  EXPECT_NE(FunctionInLibrary(module, kMakePcmPlayer), nullptr);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile notALibrary(folder.filePath("libkansu-sound.so"));
+  ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+  notALibrary.write("\x7f" "ELF, but no more of one");
+  notALibrary.close();
+  const struct {
+    const char* what;
+    QString file;
+    const char* symbol;
+  } refused[] = {
+      {"a file that is no library", notALibrary.fileName(), kMakePcmPlayer},
+      {"a file that is not there", folder.filePath("libnone.so"), kMakePcmPlayer},
+      {"a bare name, which the loader would search for", "libkansu-sound.so", kMakePcmPlayer},
+      {"the module without the function", module, "kansu_no_such_function"},
+  };
+  for (const auto& row : refused) {
+    EXPECT_EQ(FunctionInLibrary(row.file, row.symbol), nullptr) << row.what;
+  }
+}
+
+TEST(SoundModule, AnInstalledProgramLooksInItsOwnLibraryFolderAndOnlyABuiltOneInTheBuildTree) {
+  EXPECT_EQ(ModuleFolderFor("/opt/kansu/bin").toStdString(),
+            "/opt/kansu/" KANSU_MODULE_INSTALL_DIR);
+  EXPECT_EQ(ModuleFolderFor("/usr/bin").toStdString(), "/usr/" KANSU_MODULE_INSTALL_DIR);
+  EXPECT_EQ(ModuleFolder().toStdString(), KANSU_BUILD_MODULES) << "these tests are built here";
 }
 
 TEST(GraphHeard, TheMenuPlaysTheGraphDrawnSoFarAsTheCoreMakesIt) {
@@ -191,7 +244,7 @@ TEST(GraphHeard, AtTheStartThereIsNoGraphToHear) {
 TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
   // The offscreen platform here has no sound device; where the machine has one, the window is
   // given an output that finds none.
-  QtSoundOutput none([] { return QAudioDevice(); });
+  QtSoundOutput none(NoDevice);
   RunningForm running;
   Form1& form = running.Form();
   if (!QMediaDevices::audioOutputs().isEmpty()) form.UseSound(none);
@@ -231,6 +284,24 @@ TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
     const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
     EXPECT_FALSE(place.intersects(shown)) << control->Name();
   }
+}
+
+TEST(GraphHeard, WithoutTheSoundModuleTheWindowSaysTheSameAndGoesOn) {
+  QtSoundOutput none(NoModule);
+  RunningForm running;
+  Form1& form = running.Form();
+  form.UseSound(none);
+  running.Compose({K::Square, K::None, K::None});
+  Steps(running, form.susumu(), 3);
+  test::ChooseGraphSound(running);
+  NoticeLabel* notice = running.View().Widget().findChild<NoticeLabel*>("notice");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(WAIT_FOR(notice->isVisible()));
+  EXPECT_EQ(notice->text().toStdString(), kNoSoundDevice);
+  EXPECT_EQ(Said(running).toStdString(), kNoSoundDevice);
+  EXPECT_FALSE(form.GraphSounding());
+  running.Click(form.susumu());
+  EXPECT_EQ(form.ReadOut().Text(), " 2.0");
 }
 
 TEST(GraphHeard, TheItemsShowTheirKeyAndTheKeyWorksWhileTyping) {

@@ -3,9 +3,10 @@
 // made it crash, and the reduced case). program.mjs would load a crashed page again; here a
 // crash fails the test, the load made again or not.
 //
-// WebKit's engine also traps now and then inside the program's start (notes/NOTES.md); the page
-// then loads itself once more (loader.js), and the session's storage counts it. That must stay
-// rare: a few in the test's 128 loads are WebKit's, more would be a fault of the program's.
+// A start that stops on a fault inside the program loads the page once more (loader.js), and
+// the session's storage counts it. WebKit's start trapped one load in about 600 while its
+// canvases were handed views of the program's memory (notes/NOTES.md); none since they get
+// copies. One such load in 128 is let pass, as a pupil's page then still comes up.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch } from './engines/index.mjs';
@@ -13,7 +14,7 @@ import { openProgram } from './program.mjs';
 import { startServer } from './server.mjs';
 
 const LOADS = 8;
-const MOST_RESTARTS = 3;
+const MOST_RESTARTS = 1;
 
 let server;
 let browser;

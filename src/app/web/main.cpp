@@ -23,6 +23,8 @@
 EM_JS(void, kansu_show_start_failed, (), {
   if (globalThis.kansuPage && kansuPage.failToStart) kansuPage.failToStart('文字のフォントを読み込めませんでした。');
 });
+// Marks how far the start has come, on the page's clock (bench/web/start-phases.mjs reads them).
+EM_JS(void, kansu_mark, (const char* name), { performance.mark('kansu-' + UTF8ToString(name)); });
 // clang-format on
 
 int main() {
@@ -30,6 +32,7 @@ int main() {
   // after the runtime's own start, the font read, the window's controls, their elements (in
   // groups), the picture boxes at the page's scale, the initial screen, each canvas shown.
   kansu_yield();
+  kansu_mark("main");
   std::string error;
   kansu::FontBytes bytes;
   const std::shared_ptr<const kansu::Font> font = kansu::LoadJapaneseFont(error, &bytes);
@@ -40,18 +43,22 @@ int main() {
   }
   // The page's own controls write with the same font.
   kansu_add_font(bytes.data(), static_cast<int>(bytes.size()));
+  kansu_mark("font");
 
   kansu::WebEventLoop loop;
   kansu::WebSoundOutput sound(loop);  // outlives the window that plays on it
   kansu_yield();
   {
     kansu::Form1 form(loop, font);
+    kansu_mark("window");
     form.UseSound(sound);
     form.form().OnNotify([](const std::string& text) { kansu::ShowPageNotice(text); });
     kansu_yield();
     kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
+    kansu_mark("elements");
     kansu_yield();
     page.FollowDeviceScale(kansu_yield);
+    kansu_mark("scale");
     kansu::TeacherLesson lesson(form, font);
     // Where a pointer's press is the control's own, by the menu's rule, by the names the
     // page's elements bear.
@@ -62,8 +69,10 @@ int main() {
       }
     }
     kansu::WebTeacherTools tools(lesson, loop, std::move(pointerKeeps));
+    kansu_mark("tools");
     kansu_yield();
     form.Form_Load();
+    kansu_mark("initial-screen");
     // A prepared figure in the address opens as if the pupil had composed it; one that cannot
     // be read leaves the start screen and says so.
     if (const auto link = kansu::ParseFigureLink(kansu::WebTeacherTools::AddressFragment())) {
@@ -72,6 +81,7 @@ int main() {
       kansu::WebTeacherTools::SayLinkUnreadable();
     }
     page.Present(kansu_yield);
+    kansu_mark("shown");
     loop.Run();
   }
   kansu_show_ended();

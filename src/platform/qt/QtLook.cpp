@@ -16,6 +16,10 @@ QFont ControlFont(const FontSpec& wanted) {
   QFont font(QString::fromUtf8(kFontFamily));
   font.setPixelSize(PointsToPixels(wanted.points));
   font.setBold(wanted.bold);
+  // The stand-ins cover every character the window shows: no font merged in for a character
+  // missing, so that Qt does not sort every installed font by its likeness to this one for
+  // each script the controls' texts hold (fontconfig's FcFontSort, a tenth of the start).
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

@@ -13,14 +13,10 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "teacher/Png.h"
 #include "platform/qt/PagePainter.h"
@@ -36,14 +32,6 @@ QString Text(TeacherText text) { return Text(TeacherTextOf(text)); }
 QString ProposedFolder() {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-void SetUpA4(QPrinter& printer) {
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  // The page's items are placed from the paper's corner.
-  printer.setFullPage(true);
-  printer.setDocName(Text(TeacherText::DocumentName));
 }
 
 // Whether a file can be written there: checked before Qt's printer is given it, which, given a
@@ -75,12 +63,14 @@ QFileDialog* MakeSaveDialog(QWidget& parent, const char* name, TeacherText title
 }  // namespace
 
 TeacherMenu::TeacherMenu(QWidget& form, LessonExports& lesson,
-                         std::function<MenuPlace(const QWidget*)> placeAt)
+                         std::function<MenuPlace(const QWidget*)> placeAt,
+                         OpenPrinting openPrinting)
     : QObject(&form),
       form_(form),
       lesson_(lesson),
       placeAt_(std::move(placeAt)),
-      menu_(new QMenu(&form)) {
+      menu_(new QMenu(&form)),
+      openPrinting_(std::move(openPrinting)) {
   menu_->setObjectName("teacherMenu");
   menu_->setAccessibleName(Text(TeacherMenuName()));
   menu_->setToolTipsVisible(true);
@@ -115,7 +105,6 @@ TeacherMenu::TeacherMenu(QWidget& form, LessonExports& lesson,
 
 TeacherMenu::~TeacherMenu() {
   qApp->removeEventFilter(this);
-  delete printDialog_;
   delete pdfDialog_;
   delete pictureDialog_;
 }
@@ -174,77 +163,51 @@ bool TeacherMenu::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+WorksheetPrinting* TeacherMenu::Printing() {
+  if (!printingOpened_) {
+    printingOpened_ = true;
+    const WorksheetPrintTexts texts{Text(TeacherText::PrintTitle), Text(TeacherText::WorksheetTab),
+                                    Text(WorksheetKindName(WorksheetKind::Pupils)),
+                                    Text(WorksheetKindName(WorksheetKind::Answers)),
+                                    Text(TeacherText::SavePdfButton),
+                                    Text(TeacherText::DocumentName)};
+    const WorksheetPrintCalls calls{
+        [this](QPainter& painter, double dotsPerMm, WorksheetKind kind) {
+          PaintPage(painter, lesson_.Worksheet(kind), dotsPerMm);
+        },
+        [this](WorksheetKind kind) { OpenPdfDialog(kind); },
+        [this] { Failed(Text(TeacherText::PrintFailed)); }};
+    if (openPrinting_) printing_ = openPrinting_(form_, texts, calls);
+  }
+  return printing_.get();
+}
+
 bool TeacherMenu::PrintWorksheet(QPrinter& printer, WorksheetKind kind) {
-  SetUpA4(printer);
-  if (!printer.outputFileName().isEmpty() && !CanWrite(printer.outputFileName())) return false;
-  const Page page = lesson_.Worksheet(kind);
-  QPainter painter;
-  // A printer that cannot start (a file where nothing can be written) paints nothing.
-  if (!painter.begin(&printer)) return false;
-  PaintPage(painter, page, printer.resolution() / 25.4);
-  return painter.end();
+  WorksheetPrinting* printing = Printing();
+  return printing && printing->Print(printer, kind);
 }
 
 bool TeacherMenu::SaveWorksheetPdf(const QString& file, WorksheetKind kind) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  return PrintWorksheet(printer, kind) && QFileInfo(file).size() > 0;
+  // Qt's own PDF writer, without the printer's library: the same engine as a QPrinter's PDF.
+  if (!CanWrite(file)) return false;
+  QPdfWriter writer(file);
+  writer.setResolution(1200);
+  // The page's items are placed from the paper's corner.
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  writer.setTitle(Text(TeacherText::DocumentName));
+  const Page page = lesson_.Worksheet(kind);
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  PaintPage(painter, page, writer.resolution() / 25.4);
+  return painter.end() && QFileInfo(file).size() > 0;
 }
 
 void TeacherMenu::OpenPrintDialog() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  SetUpA4(*printer_);
-  if (!printDialog_) {
-    printDialog_ = new QPrintDialog(printer_.get(), &form_);
-    QPrintDialog* dialog = printDialog_;
-    dialog->setWindowTitle(Text(TeacherText::PrintTitle));
-    // Which worksheet, and a PDF file instead of a printer.
-    auto* options = new QWidget;
-    options->setObjectName("worksheetOptions");
-    options->setWindowTitle(Text(TeacherText::WorksheetTab));
-    auto* layout = new QVBoxLayout(options);
-    auto* pupils = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Pupils)), options);
-    answersChoice_ = new QRadioButton(Text(WorksheetKindName(WorksheetKind::Answers)), options);
-    pupils->setObjectName("pupils");
-    answersChoice_->setObjectName("answers");
-    auto* pdf = new QPushButton(Text(TeacherText::SavePdfButton), options);
-    pdf->setObjectName("savePdf");
-    layout->addWidget(pupils);
-    layout->addWidget(answersChoice_);
-    layout->addSpacing(12);
-    layout->addWidget(pdf);
-    layout->addStretch();
-    dialog->setOptionTabs({options});
-    const auto chosen = [this] {
-      worksheet_ = answersChoice_ && answersChoice_->isChecked() ? WorksheetKind::Answers
-                                                                 : WorksheetKind::Pupils;
-      return worksheet_;
-    };
-    connect(dialog, &QDialog::accepted, this, [this, chosen] {
-      if (!PrintWorksheet(*printer_, chosen())) Failed(Text(TeacherText::PrintFailed));
-    });
-    connect(pdf, &QPushButton::clicked, this, [this, chosen] {
-      const WorksheetKind kind = chosen();
-      printDialog_->reject();
-      OpenPdfDialog(kind);
-    });
-    dialog->open();
-    // Qt's dialog shows its option tabs only once "Options >>" is pressed; the worksheet's
-    // choice is the point of this dialog, so it opens expanded (where the slot is missing,
-    // the button still shows it).
-    QMetaObject::invokeMethod(dialog, "_q_collapseOrExpandDialog");
-    for (QWidget* up = options->parentWidget(); up; up = up->parentWidget()) {
-      if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-        tabs->setCurrentWidget(options);
-        break;
-      }
-    }
+  if (WorksheetPrinting* printing = Printing()) {
+    printing->OpenDialog();
   } else {
-    printDialog_->open();
+    Failed(Text(TeacherText::PrintFailed));
   }
-  auto* pupils = printDialog_->findChild<QRadioButton*>("pupils");
-  (worksheet_ == WorksheetKind::Answers ? answersChoice_.data() : pupils)->setChecked(true);
 }
 
 void TeacherMenu::OpenPdfDialog(WorksheetKind kind) {

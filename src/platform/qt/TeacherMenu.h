@@ -13,11 +13,10 @@
 #include "teacher/TeacherMenuRule.h"
 #include "teacher/TeacherTools.h"
 #include "teacher/Worksheet.h"
+#include "platform/qt/WorksheetPrinting.h"
 
 class QFileDialog;
-class QPrintDialog;
 class QPrinter;
-class QRadioButton;
 class QWidget;
 
 namespace kansu {
@@ -32,10 +31,15 @@ namespace kansu {
 // exists), and a dialog deleted while that loop runs takes the program down with it.
 class TeacherMenu : public QObject {
  public:
+  // The printing, opened the first time the teacher prints; null when it cannot be.
+  using OpenPrinting = std::function<std::unique_ptr<WorksheetPrinting>(
+      QWidget& form, const WorksheetPrintTexts& texts, const WorksheetPrintCalls& calls)>;
+
   // `form` is the window's widget; `placeAt` tells what kind of place a widget of the window
   // is (the window's side knows which widget shows which control).
   TeacherMenu(QWidget& form, LessonExports& lesson,
-              std::function<MenuPlace(const QWidget*)> placeAt);
+              std::function<MenuPlace(const QWidget*)> placeAt,
+              OpenPrinting openPrinting = OpenPrintModule);
   ~TeacherMenu() override;
 
   // The menu, open or not, and each tool's entry in it.
@@ -44,7 +48,7 @@ class TeacherMenu : public QObject {
   void OpenMenuAt(const QPoint& global);
 
   // The tools' work, apart from their dialogs. False when the printer or the file could not
-  // take the worksheet.
+  // take the worksheet, or the printing could not be opened.
   bool PrintWorksheet(QPrinter& printer, WorksheetKind kind);
   // Writes the worksheet as a PDF file; false when it could not be written.
   bool SaveWorksheetPdf(const QString& file, WorksheetKind kind);
@@ -58,6 +62,8 @@ class TeacherMenu : public QObject {
 
  private:
   void OpenPrintDialog();
+  // The printing module's printing, opened at the first call; null when it cannot be.
+  WorksheetPrinting* Printing();
   void OpenSaveDialog();
   void OpenPdfDialog(WorksheetKind kind);
   void SavePdfChosen(const QString& file);
@@ -71,13 +77,12 @@ class TeacherMenu : public QObject {
   std::function<MenuPlace(const QWidget*)> placeAt_;
   QMenu* menu_;  // owned by the form
   std::map<TeacherTool, QAction*> actions_;
-  std::unique_ptr<QPrinter> printer_;  // kept between prints: the dialog remembers the choice
-  // The worksheet the dialogs offer: the one chosen last, the pupils' at first.
-  WorksheetKind worksheet_ = kFirstWorksheet;
+  OpenPrinting openPrinting_;
+  std::unique_ptr<WorksheetPrinting> printing_;
+  bool printingOpened_ = false;  // openPrinting_ asked, whatever it gave
+  // The worksheet the PDF's dialog saves: the one chosen in the print dialog.
   WorksheetKind pdfKind_ = kFirstWorksheet;
   // Made on first use, reused after; owned by the form, deleted with the menu.
-  QPointer<QPrintDialog> printDialog_;
-  QPointer<QRadioButton> answersChoice_;
   QPointer<QFileDialog> pdfDialog_;
   QPointer<QFileDialog> pictureDialog_;
 };

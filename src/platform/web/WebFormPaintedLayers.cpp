@@ -47,10 +47,12 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls,
   if (scaled_) SizePaintedLayer(layer);
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (!PaintedByContainer(controls[i]->Kind())) continue;
-    // Drawn again where it was and where it is now.
+    // Drawn again where it was and where it is now. Before the page's scale is known nothing
+    // is drawn: the layer's first size finds where each control is (SizePaintedLayer).
     Follow(
         *controls[i],
         [this, &layer, i] {
+          if (!scaled_) return;
           const PixelRect now = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
           layer.dirty = layer.dirty.United(layer.drawn[i]).United(now);
           layer.drawn[i] = now;

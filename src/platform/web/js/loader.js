@@ -41,10 +41,10 @@
     return;
   }
   // A start stopped by a fault inside the program itself (WebAssembly's RuntimeError, not a
-  // file that did not come) is made once more, by loading the page again: WebKit's engine traps
-  // now and then in the start's first frames, in code that runs to the end on every other load
-  // (tests/web/notes/NOTES.md). A second fault within a minute is shown as it is. The session's
-  // storage keeps when the page was loaded again, and how often, for the next load to see.
+  // file that did not come) is made once more, by loading the page again: such a fault has come
+  // from the browser's side before (WebKit and the canvases' pixels, tests/web/notes/NOTES.md),
+  // and a pupil's page then comes up at the second load. A second fault within a minute is shown
+  // as it is. The session's storage keeps when the page was loaded again, and how often.
   const RESTARTED = 'kansu-restarted-at';
   const RESTARTS = 'kansu-restarts';
   const restartOnce = () => {

@@ -95,11 +95,16 @@
   // the window is on a screen of another density.
   let screenRatio = 0;
   let lastWindowZoom = 0;
+  // The window's width, read once until the window is resized or its pixel ratio changes (the
+  // only times it can change): WebKit asks its interface process for it, a round trip of 2 to
+  // 25 ms, each of the start's fits.
+  let windowWidth = 0;
   const followWindow = () => {
     const ratio = window.devicePixelRatio || 1;
     // A window's own border (Windows draws one inside outerWidth) is no zoom: within 3 % of
     // 100 % is 100 %.
-    let zoom = window.outerWidth / viewport()[0];
+    if (!windowWidth) windowWidth = window.outerWidth;
+    let zoom = windowWidth / viewport()[0];
     if (!(zoom > 0) || Math.abs(zoom - 1) < 0.03) zoom = 1;
     if (!ratioHasZoom) return zoom;
     const near = (a, b) => Math.abs(a / b - 1) < 0.03;
@@ -144,6 +149,7 @@
       // A new scale wakes the program (an event for no control) to draw its canvases again.
       const refit = () => {
         const before = page.deviceScale;
+        windowWidth = 0;
         fit();
         if (page.deviceScale !== before && page.post) page.post(page.events.click, -1, 0, 0, 0, 0);
       };

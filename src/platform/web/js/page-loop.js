@@ -39,30 +39,68 @@
     page.wake = wake;
   };
 
+  // Every WebKit browser (Safari, every browser of the iPad, MiniBrowser) names Apple, and only
+  // they: its yields cost more, below.
+  const webKit = navigator.vendor === 'Apple Computer, Inc.';
+
   // The program yields only once it has run for a slice of its task: the start may then offer
   // to yield at every small step at almost no cost, and each of its tasks stays short however
   // slow the device (or a profiler) makes the steps. Lighthouse counts a task as blocking past
   // 50 ms on its phone, whose processor it takes as four times slower than the machine it runs
-  // on; a slice of 4 ms and a step well under 4 ms keep every task below that.
-  const kSliceMs = 4;
+  // on (it times the tasks in Chromium and multiplies them): a slice of 4 ms and a step well
+  // under 4 ms keep every task below that. WebKit's tasks are counted as they run, and there
+  // each yield costs the start some 8 ms (its turn, the stack suspended and resumed, and the
+  // program's next slice slower after the browser's turn: 24 yields made a cold start 100 ms
+  // longer than none). Its longest tasks are the start's largest single steps (the window's
+  // making, its initial screen: 25 and 40 ms on the benchmark's machine), which no slice
+  // splits: a slice of 24 ms leaves about 6 yields and no task longer than at 4 ms.
+  const kSliceMs = webKit ? 24 : 4;
   page.inSlice = () =>
     page.sliceStart !== undefined && performance.now() - page.sliceStart < kSliceMs;
 
   // Lets the browser run what it has queued, then calls `wakeUp` with a new slice begun. A
   // message to itself rather than a timer: it comes after what the browser has queued, with
   // none of the timers' minimum delay (up to 4 ms, and 1 s in a background tab).
-  page.nextSlice = (wakeUp) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      page.sliceStart = performance.now();
-      wakeUp();
-    };
-    channel.port2.postMessage(0);
+  //
+  // WebKit carries a MessageChannel's every message through another of its processes, a round
+  // trip of 1 to 8 ms a yield while the page loads; the window's own postMessage stays in the
+  // page's process (0.01 ms). Chromium runs the window's message later than a channel's, after
+  // a frame, which made its start 25 ms slower: it keeps the channel. Only the page's own
+  // message wakes the program, and once.
+  const begin = (wakeUp) => {
+    page.sliceStart = performance.now();
+    wakeUp();
   };
+  if (webKit) {
+    const SLICE = 'kansu-next-slice';
+    let waking = null;
+    window.addEventListener('message', (event) => {
+      if (event.source !== window || event.data !== SLICE || !waking) return;
+      const wakeUp = waking;
+      waking = null;
+      begin(wakeUp);
+    });
+    page.nextSlice = (wakeUp) => {
+      waking = wakeUp;
+      window.postMessage(SLICE, '*');
+    };
+  } else {
+    page.nextSlice = (wakeUp) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        begin(wakeUp);
+      };
+      channel.port2.postMessage(0);
+    };
+  }
 
   // The loading notice goes: the window is up and takes events.
   page.showReady = () => {
+    // A start the page has said failed, or is loading again, stays so: a fault the page met
+    // beside the program (a script's error) does not stop it, and its window would otherwise
+    // take the message away.
+    if (document.documentElement.dataset.kansu !== 'loading') return;
     const loading = document.getElementById('loading');
     if (loading) loading.remove();
     document.documentElement.dataset.kansu = 'ready';
