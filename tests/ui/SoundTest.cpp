@@ -241,6 +241,21 @@ TEST(GraphHeard, AtTheStartThereIsNoGraphToHear) {
   EXPECT_EQ(Said(running).toStdString(), kNoGraphToHear);
 }
 
+// A square pushed out 1.5 cm, then 「グラフを音で聞く」 with nothing to play it on: the one
+// notice, said as well, and nothing playing. The notice shown, or null.
+NoticeLabel* GraphAskedForWithNoSound(RunningForm& running) {
+  Form1& form = running.Form();
+  running.Compose({K::Square, K::None, K::None});
+  Steps(running, form.susumu(), 3);
+  test::ChooseGraphSound(running);
+  NoticeLabel* notice = running.View().Widget().findChild<NoticeLabel*>("notice");
+  if (notice == nullptr || !WAIT_FOR(notice->isVisible())) return nullptr;
+  EXPECT_EQ(notice->text().toStdString(), kNoSoundDevice);
+  EXPECT_EQ(Said(running).toStdString(), kNoSoundDevice);
+  EXPECT_FALSE(form.GraphSounding());
+  return notice;
+}
+
 TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
   // The offscreen platform here has no sound device; where the machine has one, the window is
   // given an output that finds none.
@@ -248,15 +263,8 @@ TEST(GraphHeard, WithoutALoudspeakerTheMenuSaysSoAndTheWindowGoesOn) {
   RunningForm running;
   Form1& form = running.Form();
   if (!QMediaDevices::audioOutputs().isEmpty()) form.UseSound(none);
-  running.Compose({K::Square, K::None, K::None});
-  Steps(running, form.susumu(), 3);
-  test::ChooseGraphSound(running);
-  NoticeLabel* notice = running.View().Widget().findChild<NoticeLabel*>("notice");
+  NoticeLabel* notice = GraphAskedForWithNoSound(running);
   ASSERT_NE(notice, nullptr);
-  ASSERT_TRUE(WAIT_FOR(notice->isVisible()));
-  EXPECT_EQ(notice->text().toStdString(), kNoSoundDevice);
-  EXPECT_EQ(Said(running).toStdString(), kNoSoundDevice);
-  EXPECT_FALSE(form.GraphSounding());
 
   // Everything else as before: the steps, the check boxes, and the steps' tones asked for
   // say the same once.
@@ -291,15 +299,7 @@ TEST(GraphHeard, WithoutTheSoundModuleTheWindowSaysTheSameAndGoesOn) {
   RunningForm running;
   Form1& form = running.Form();
   form.UseSound(none);
-  running.Compose({K::Square, K::None, K::None});
-  Steps(running, form.susumu(), 3);
-  test::ChooseGraphSound(running);
-  NoticeLabel* notice = running.View().Widget().findChild<NoticeLabel*>("notice");
-  ASSERT_NE(notice, nullptr);
-  ASSERT_TRUE(WAIT_FOR(notice->isVisible()));
-  EXPECT_EQ(notice->text().toStdString(), kNoSoundDevice);
-  EXPECT_EQ(Said(running).toStdString(), kNoSoundDevice);
-  EXPECT_FALSE(form.GraphSounding());
+  ASSERT_NE(GraphAskedForWithNoSound(running), nullptr);
   running.Click(form.susumu());
   EXPECT_EQ(form.ReadOut().Text(), " 2.0");
 }
