@@ -38,8 +38,13 @@ function freePort() {
 async function startDriver(crashed) {
   for (let starts = 1; ; ++starts) {
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-                         { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+      stdio: ['ignore', 'ignore', 'pipe'], detached: true,
+      // The machine has no graphics card: WebKit's Skia painted with its GPU workers on Mesa's
+      // software GL, whose worker segfaulted in swrast_dri.so now and then (notes/NOTES.md).
+      // It paints with its CPU renderer instead, as it does where no GPU is to be had.
+      env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+    });
     driver.stderr.on('data', (text) => {
       process.stderr.write(text);
       for (const crash of String(text).match(/WebProcess CRASHED/g) || []) crashed(crash);
