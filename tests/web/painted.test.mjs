@@ -11,6 +11,41 @@ import { decodePng } from './png.mjs';
 
 const session = chromiumSession();
 
+// The board's three canvases laid one on another as the browser shows them (its border, its
+// kept image, and over it the controls it paints where they cover a pixel whole), in device
+// pixels, each as 0xRRGGBB; `paintedPixels` counts those the painted canvas gave.
+function boardAsShown(page) {
+  return page.evaluate(() => {
+    const board = document.querySelector('[data-name="kokuban"]');
+    const pixels = (id) => {
+      const canvas = document.getElementById(id);
+      return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    };
+    const border = pixels(board.id + '-border');
+    const kept = pixels(board.id);
+    const painted = pixels(board.id + '-painted');
+    const scale = border.width / board.parentElement.offsetWidth;
+    const inside = Math.round(board.offsetLeft * scale);
+    const out = new Uint32Array(border.width * border.height);
+    let paintedPixels = 0;
+    for (let y = 0; y < border.height; ++y) {
+      for (let x = 0; x < border.width; ++x) {
+        let [from, at] = [border.data, (y * border.width + x) * 4];
+        const kx = x - inside;
+        const ky = y - inside;
+        if (kx >= 0 && ky >= 0 && kx < kept.width && ky < kept.height) {
+          const i = (ky * kept.width + kx) * 4;
+          [from, at] = painted.data[i + 3] === 255 ? [painted.data, i] : [kept.data, i];
+          paintedPixels += painted.data[i + 3] === 255;
+        }
+        out[y * border.width + x] = (from[at] << 16) | (from[at + 1] << 8) | from[at + 2];
+      }
+    }
+    return { width: border.width, height: border.height, scale, paintedPixels,
+             pixels: Array.from(out) };
+  });
+}
+
 test('the board on the page is the board of the picture, its labels, lines and dot too', async () => {
   const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 },
                                              deviceScaleFactor: 2, acceptDownloads: true });
@@ -38,37 +73,12 @@ test('the board on the page is the board of the picture, its labels, lines and d
 
   // The board's three canvases laid one on another, as the browser shows them; the text box
   // over it (the picture draws the read-out, the page shows its own field) is left out.
-  const shown = await page.evaluate(() => {
-    const board = document.querySelector('[data-name="kokuban"]');
-    const pixels = (id) => {
-      const canvas = document.getElementById(id);
-      return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-    };
-    const border = pixels(board.id + '-border');
-    const kept = pixels(board.id);
-    const painted = pixels(board.id + '-painted');
-    const s = border.width / board.parentElement.offsetWidth;
-    const inside = Math.round(board.offsetLeft * s);
-    const out = new Uint32Array(border.width * border.height);
-    let paintedPixels = 0;
-    for (let y = 0; y < border.height; ++y) {
-      for (let x = 0; x < border.width; ++x) {
-        let [from, at] = [border.data, (y * border.width + x) * 4];
-        const kx = x - inside;
-        const ky = y - inside;
-        if (kx >= 0 && ky >= 0 && kx < kept.width && ky < kept.height) {
-          const i = (ky * kept.width + kx) * 4;
-          [from, at] = painted.data[i + 3] === 255 ? [painted.data, i] : [kept.data, i];
-          paintedPixels += painted.data[i + 3] === 255;
-        }
-        out[y * border.width + x] = (from[at] << 16) | (from[at + 1] << 8) | from[at + 2];
-      }
-    }
+  const shown = await boardAsShown(page);
+  shown.field = await page.evaluate((scale) => {
     const field = document.querySelector('[data-name="Text1"]');
-    const f = [field.offsetLeft, field.offsetTop, field.offsetWidth, field.offsetHeight].map((v) => Math.round(v * s));
-    return { width: border.width, height: border.height, scale: s, field: f, paintedPixels,
-             pixels: Array.from(out) };
-  });
+    return [field.offsetLeft, field.offsetTop, field.offsetWidth, field.offsetHeight]
+      .map((v) => Math.round(v * scale));
+  }, shown.scale);
   assert.equal(shown.scale, 2);
   assert.ok(shown.paintedPixels > 1000, `${shown.paintedPixels} painted pixels`);
   // The board is the picture's first box, a margin of 8 window pixels from its corner.
@@ -159,45 +169,29 @@ test('the board at one device pixel to the pixel is the desktop window\'s', asyn
       await page.waitForFunction((text) => document.querySelector('[data-name="Text1"]').value === text,
                                  lesson.readOut);
     }
-    const rgb = await page.evaluate(() => {
+    const shown = await boardAsShown(page);
+    // The windowed controls on the board: the page's own elements over its canvases. Each is
+    // the frame's child that holds a named control (a check box's row holds its box).
+    const windowed = await page.evaluate(() => {
       const board = document.querySelector('[data-name="kokuban"]');
       const frame = board.parentElement;
-      const pixels = (id) => {
-        const canvas = document.getElementById(id);
-        return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-      };
-      const border = pixels(board.id + '-border');
-      const kept = pixels(board.id);
-      const painted = pixels(board.id + '-painted');
-      const inside = board.offsetLeft;
-      // The windowed controls on the board: the page's own elements over its canvases.
-      // Each is the frame's child that holds a named control (a check box's row holds its box).
-      const windowed = [...frame.querySelectorAll('[data-name]')]
+      return [...frame.querySelectorAll('[data-name]')]
         .filter((element) => element !== board)
         .map((element) => { while (element.parentElement !== frame) element = element.parentElement; return element; })
         .filter((element) => element.offsetWidth > 0)
         .map((element) => [element.offsetLeft, element.offsetTop,
                            element.offsetLeft + element.offsetWidth,
                            element.offsetTop + element.offsetHeight]);
-      const out = [];
-      for (let y = 0; y < border.height; ++y) {
-        for (let x = 0; x < border.width; ++x) {
-          if (windowed.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b)) {
-            out.push(0, 0, 0);
-            continue;
-          }
-          let [from, at] = [border.data, (y * border.width + x) * 4];
-          const kx = x - inside;
-          const ky = y - inside;
-          if (kx >= 0 && ky >= 0 && kx < kept.width && ky < kept.height) {
-            const i = (ky * kept.width + kx) * 4;
-            [from, at] = painted.data[i + 3] === 255 ? [painted.data, i] : [kept.data, i];
-          }
-          out.push(from[at], from[at + 1], from[at + 2]);
-        }
-      }
-      return { size: [border.width, border.height], windowed, out };
     });
+    const out = [];
+    for (let y = 0; y < shown.height; ++y) {
+      for (let x = 0; x < shown.width; ++x) {
+        const rgb = windowed.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b)
+          ? 0 : shown.pixels[y * shown.width + x];
+        out.push(rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff);
+      }
+    }
+    const rgb = { size: [shown.width, shown.height], windowed, out };
     assert.deepEqual(rgb.size, [601, 401], lesson.name);
     assert.equal(createHash('sha256').update(Buffer.from(rgb.out)).digest('hex'),
                  digests.get(lesson.name), `${lesson.name}: windowed ${JSON.stringify(rgb.windowed)}`);
