@@ -86,7 +86,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   // What it paints over its picture, then its own controls, placed inside its border in the
   // image's pixels.
   MakePaintedLayer(
-      box.Children(), [&box] { return box.Image().BackColor(); }, box.Image().Width(),
+      &box, box.Children(), [&box] { return box.Image().BackColor(); }, box.Image().Width(),
       box.Image().Height(), frame, inside, frameId + "-painted");
   Build(box.Children(), frame, inside);
   for (Control* child : box.Children()) {
@@ -163,7 +163,7 @@ void WebForm::Present(const std::function<void()>& between) {
   // a tablet's device scale.
   constexpr int kRowsPerTask = 32;
   for (Canvas& canvas : canvases_) {
-    if (canvas.dirty.Empty()) continue;
+    if (canvas.scale != deviceScale_ || canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();
     for (const PixelRect& part : canvas.shown.Differences(image, canvas.dirty)) {
       for (int top = part.top; top < part.bottom; top += between ? kRowsPerTask : part.bottom) {
