@@ -29,8 +29,9 @@ EM_JS(void, kansu_mark, (const char* name), { performance.mark('kansu-' + UTF8To
 
 int main() {
   // The start in short tasks, the browser free to paint and to take input between them:
-  // after the runtime's own start, the font read, the window's controls, their elements (in
-  // groups), the picture boxes at the page's scale, the initial screen, each canvas shown.
+  // after the runtime's own start, the font read, the window's controls, the initial screen,
+  // the page's elements (in groups), the picture boxes in view at the page's scale, each
+  // canvas shown.
   kansu_yield();
   kansu_mark("main");
   std::string error;
