@@ -53,7 +53,9 @@
   // program's next slice slower after the browser's turn: 24 yields made a cold start 100 ms
   // longer than none). Its longest tasks are the start's largest single steps (the window's
   // making, its initial screen: 25 and 30 ms on the benchmark's machine), which no slice
-  // splits: a slice of 32 ms leaves about 4 yields, its longest task some 37 ms (medians).
+  // splits: a slice of 32 ms leaves about 4 yields, and the start's longest task some 35 ms
+  // (up to 58 where a slice runs into one of those steps; 24 ms slices: 30 to 34, and six
+  // yields that bring the window up some 17 ms later).
   const kSliceMs = webKit ? 32 : 4;
   page.inSlice = () =>
     page.sliceStart !== undefined && performance.now() - page.sliceStart < kSliceMs;
