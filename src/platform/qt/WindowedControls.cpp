@@ -231,10 +231,12 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
 }
 
 QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
-  auto* widget = new Ringed<QLineEdit>(ToQString(text.Text()), parent);
+  // The font before the text: a line edit lays its text out at once, in the font it has then.
+  auto* widget = new Ringed<QLineEdit>(parent);
+  widget->setFont(ControlFont(text.Look().font));
+  widget->setText(ToQString(text.Text()));
   widget->setObjectName(QString::fromStdString(text.Name()));
   widget->setGeometry(Place(text.Look().rect, origin));
-  widget->setFont(ControlFont(text.Look().font));
   widget->setAlignment(Qt::AlignCenter);
   QObject::connect(widget, &QLineEdit::textEdited,
                    [&text](const QString& typed) { text.UserEdited(typed.toStdString()); });
