@@ -218,8 +218,9 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   widget->setCompleter(nullptr);
   widget->setStyleSheet(ComboBoxSheet(1));
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
-  widget->setEditText(ToQString(combo.Text()));
+  // The font before the text, which the field lays out at once in the font it has then.
   widget->setFont(ControlFont(combo.Look().font));
+  widget->setEditText(ToQString(combo.Text()));
   widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
                    [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
