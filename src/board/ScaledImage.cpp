@@ -90,8 +90,8 @@ void ScaledImage::DrawWaiting(const DrawingHistory& history) {
 void ScaledImage::DrawAnew(const DrawingHistory& history) {
   const Colour background = history.Background();
   image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), background);
-  logical_ = PixelImage(device_.scale == 1 ? 0 : width_, device_.scale == 1 ? 0 : height_,
-                        background);
+  logical_ =
+      PixelImage(device_.scale == 1 ? 0 : width_, device_.scale == 1 ? 0 : height_, background);
   logicalDrawnSinceClear_ = logical_.Bounds();
   drawnSinceClear_ = {};
   history.ForEach([this](const DrawOp& op) { Draw(op); });

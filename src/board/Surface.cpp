@@ -9,8 +9,7 @@
 namespace kansu {
 
 Surface::Surface(int width, int height, Colour backColour, ScaledImage::FirstDrawing first)
-    : image_(width, height, backColour, first),
-      backColour_(backColour & 0xFFFFFF) {
+    : image_(width, height, backColour, first), backColour_(backColour & 0xFFFFFF) {
   history_.Clear(backColour_);
 }
 

@@ -19,8 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The script's operations that the histories below are made of (see SurfaceScript.h).
 enum Op : std::uint8_t {
-  kCls = 0, kLine = 2, kCircle = 5, kPrint = 6, kFill = 8, kFore = 9, kFillColour = 10, kFillStyle = 11,
-  kWidth = 12, kFontSize = 13, kBold = 14, kCurrentX = 15, kCurrentY = 16, kBackOrScale = 17
+  kCls = 0, kLine = 2, kCircle = 5, kPrint = 6, kFill = 8, kFore = 9, kFillColour = 10,
+  kFillStyle = 11, kWidth = 12, kFontSize = 13, kBold = 14, kCurrentX = 15, kCurrentY = 16,
+  kBackOrScale = 17
 };
 
 // A history as the program makes them: a little scene (texts, lines, an arc, a fill) drawn

@@ -44,8 +44,7 @@ TEST(BoxesDrawnWhenShown, TheTableAndTheGraphWaitUntilTheirBoxesAreShown) {
     ASSERT_TRUE(WAIT_FOR(running.ShownDiffersFromDrawing(box) == 0));
     EXPECT_GT(PixelsOf(box.Image(), shown.ink), 20) << shown.name;
     const PictureBox& other = &box == &form.hyo() ? form.gamen() : form.hyo();
-    EXPECT_TRUE(other.Image().ImageWaiting()) << "the box still out of view, beside "
-                                              << shown.name;
+    EXPECT_TRUE(other.Image().ImageWaiting()) << "the box still out of view, beside " << shown.name;
   }
 }
 
