@@ -210,16 +210,18 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
 QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   auto* widget = new Ringed<QComboBox>(parent);
   widget->setObjectName(QString::fromStdString(combo.Name()));
+  // The sheet, then the font, before the field is made: the field is laid out in the box's font
+  // from the first (made before it, it was laid out in the default font and again in this one),
+  // and takes the font through the sheet as it does after a change of zoom.
+  widget->setStyleSheet(ComboBoxSheet(1));
+  widget->setFont(ControlFont(combo.Look().font));
   widget->setEditable(true);
   widget->setLineEdit(new RingedComboField(widget));
   widget->setInsertPolicy(QComboBox::NoInsert);
   // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
   // list still offers its items.
   widget->setCompleter(nullptr);
-  widget->setStyleSheet(ComboBoxSheet(1));
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
-  // The font before the text, which the field lays out at once in the font it has then.
-  widget->setFont(ControlFont(combo.Look().font));
   widget->setEditText(ToQString(combo.Text()));
   widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
