@@ -125,9 +125,9 @@ TEST_P(Replay, AnImageDrawnWhenFirstReadIsTheImageDrawnAsItWent) {
   const double scale = GetParam();
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     Bytes history = History(seed);
-    // Ten rounds of the same length, each sixteen specks of 8 bytes and the scene.
+    // Ten rounds of the same length, each sixteen one-pixel lines of 8 bytes, then the scene.
     const std::size_t round = history.size() / 10;
-    constexpr std::size_t kSpecks = 16 * 8;
+    constexpr std::size_t kDotLines = 16 * 8;
     constexpr std::uint8_t kSameClsOtherClsNewScale[] = {kCls, kBackOrScale, 0, 3, kCls,
                                                         kBackOrScale, 1, 7};
     history.insert(history.begin() + static_cast<std::ptrdiff_t>(4 * round),
@@ -139,7 +139,7 @@ TEST_P(Replay, AnImageDrawnWhenFirstReadIsTheImageDrawnAsItWent) {
     asItGoes.SetScale(scale);
     run(asItGoes, 0, history.size());
     for (const std::size_t readAt :
-         {std::size_t{0}, 2 * round + kSpecks, 7 * round + sizeof kSameClsOtherClsNewScale,
+         {std::size_t{0}, 2 * round + kDotLines, 7 * round + sizeof kSameClsOtherClsNewScale,
           history.size()}) {
       Surface whenRead(90, 60, 0xC0FFFF, ScaledImage::FirstDrawing::WhenNeeded);
       whenRead.SetScale(scale);
