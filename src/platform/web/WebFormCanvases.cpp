@@ -59,10 +59,11 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   Place(canvas,
         {0, 0, static_cast<double>(box.Image().Width()), static_cast<double>(box.Image().Height())},
         inside, true);
-  canvas.set("width", box.Image().Image().Width());
-  canvas.set("height", box.Image().Image().Height());
-  canvases_.push_back(
-      {&box, id, AddCanvas(canvas), AddCanvas(border), box.Image().Image().Bounds(), {}});
+  // Its device pixels come with the page's scale, once the box is in view (FollowDeviceScale):
+  // until then its image is not read, and so not drawn (a box's image is drawn when needed).
+  canvas.set("width", box.Image().Width());
+  canvas.set("height", box.Image().Height());
+  canvases_.push_back({&box, id, AddCanvas(canvas), AddCanvas(border), {}, {}});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
