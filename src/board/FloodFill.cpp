@@ -8,6 +8,10 @@
 
 #include "board/DeviceGeometry.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kansu {
 
 void FloodFillScratch::Begin(std::size_t pixels) {
@@ -80,6 +84,39 @@ class Spreader {
     return pixel != border_ && (pixel != fill_ || mark != visited_);
   }
 
+  // The first pixel from `from` up to `end` (exclusive) of a row that is not open, or `end`.
+  // A pixel of neither the border nor the fill colour is open whatever its mark says, and most
+  // of a region is such: where the machine compares four pixels at once, those are passed over
+  // eight at a time, and only a group of eight holding either colour is looked at pixel by
+  // pixel.
+  int OpenUntil(const PixelImage::Pixel* pixels, const FloodFillScratch::Mark* marks, int from,
+                int end) const {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i border = _mm_set1_epi32(static_cast<int>(border_));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(fill_));
+    const auto eitherColour = [&](int at) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
+      return _mm_or_si128(_mm_cmpeq_epi32(four, border), _mm_cmpeq_epi32(four, fill));
+    };
+    for (;;) {
+      while (i + 8 <= end) {
+        const __m128i either = _mm_or_si128(eitherColour(i), eitherColour(i + 4));
+        if (_mm_movemask_epi8(either) != 0) break;
+        i += 8;
+      }
+      const int group = std::min(i + 8, end);
+      for (; i < group; ++i) {
+        if (!OpenAt(pixels[i], marks[i])) return i;
+      }
+      if (i >= end) return end;
+    }
+#else
+    while (i < end && OpenAt(pixels[i], marks[i])) ++i;
+    return i;
+#endif
+  }
+
   void Run(const Seed seed) {
     const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
     FloodFillScratch::Mark* const marks = marks_ + row;
@@ -90,8 +127,7 @@ class Spreader {
 
     int left = seed.x;
     while (left > 0 && OpenAt(pixels[left - 1], marks[left - 1])) --left;
-    int right = seed.xEnd;
-    while (right + 1 < width_ && OpenAt(pixels[right + 1], marks[right + 1])) ++right;
+    const int right = OpenUntil(pixels, marks, seed.xEnd + 1, width_) - 1;
 
     std::fill(marks + left, marks + right + 1, visited_);
     // Only the stretch from the first to the last pixel not yet of the fill colour changes.
@@ -127,7 +163,7 @@ class Spreader {
       while (px <= to && !OpenAt(nextPixels[px], nextMarks[px])) ++px;
       if (px > to) break;
       const int start = px;
-      while (px + 1 <= to && OpenAt(nextPixels[px + 1], nextMarks[px + 1])) ++px;
+      px = OpenUntil(nextPixels, nextMarks, px + 1, to + 1) - 1;
       seeds_.push_back({start, px, y, fromY, fromLeft, fromRight});
       px += 2;  // px + 1 is closed
     }

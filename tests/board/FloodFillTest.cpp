@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "Ink.h"
 #include "board/FloodFill.h"
 #include "board/Raster.h"
@@ -114,6 +117,85 @@ TEST_F(FloodFillToBorderTest, CrossesPixelsAlreadyOfTheFillColour) {
     EXPECT_EQ(PixelsOf(image, kBack), 50 * 40 - 21 * 21) << c.what;
     EXPECT_EQ(changed.right, 30) << c.what;
     EXPECT_EQ(changed.bottom, 30) << c.what;
+  }
+}
+
+// The region a fill must paint, walked one pixel at a time from the seed through its four
+// neighbours: what the faster row-by-row walk must reproduce exactly.
+PixelImage FilledPixelByPixel(const PixelImage& image, int x, int y, Colour border,
+                              PixelImage::Pixel fill) {
+  PixelImage out = image;
+  const PixelImage::Pixel wall = PixelImage::ToPixel(border);
+  if (!image.Contains(x, y) || image.At(x, y) == wall) return out;
+  std::vector<bool> seen(static_cast<std::size_t>(image.Width()) * image.Height());
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  seen[static_cast<std::size_t>(y) * image.Width() + x] = true;
+  while (!todo.empty()) {
+    const auto [px, py] = todo.back();
+    todo.pop_back();
+    out.Set(px, py, fill);
+    for (const auto& [nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
+                                 std::pair{px, py - 1}, std::pair{px, py + 1}}) {
+      if (!image.Contains(nx, ny) || image.At(nx, ny) == wall) continue;
+      const std::size_t at = static_cast<std::size_t>(ny) * image.Width() + nx;
+      if (seen[at]) continue;
+      seen[at] = true;
+      todo.emplace_back(nx, ny);
+    }
+  }
+  return out;
+}
+
+// The rows' runs are searched several pixels at a time: runs of every length and place in a
+// row, walls of the border colour and islands of the fill colour scattered through the region,
+// must give exactly the pixels, and the changed rectangle, of the walk pixel by pixel.
+TEST_F(FloodFillToBorderTest, PaintsExactlyWhatAWalkPixelByPixelReaches) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int wallsPerMille, fillsPerMille;
+  };
+  const Case cases[] = {
+      {"narrow rows, few walls", 7, 40, 60, 0},
+      {"rows of odd lengths, walls and islands", 37, 30, 120, 200},
+      {"wide rows, sparse walls", 203, 25, 15, 30},
+      {"mostly of the fill colour already", 61, 40, 80, 700},
+      {"a maze of walls", 45, 45, 380, 100},
+  };
+  const PixelImage::Pixel fill = PixelImage::ToPixel(kFill);
+  std::mt19937 random(29);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      PixelImage image(c.width, c.height, kBack);
+      std::uniform_int_distribution<int> perMille(0, 999);
+      for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+          const int draw = perMille(random);
+          if (draw < c.wallsPerMille) {
+            image.Set(x, y, PixelImage::ToPixel(kBorder));
+          } else if (draw < c.wallsPerMille + c.fillsPerMille) {
+            image.Set(x, y, fill);
+          }
+        }
+      }
+      const int seedX = std::uniform_int_distribution<int>(0, c.width - 1)(random);
+      const int seedY = std::uniform_int_distribution<int>(0, c.height - 1)(random);
+      const PixelImage expected = FilledPixelByPixel(image, seedX, seedY, kBorder, fill);
+      PixelRect expectedChange{};
+      for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+          if (expected.At(x, y) != image.At(x, y)) {
+            expectedChange = expectedChange.United(PixelRect{x, y, x + 1, y + 1});
+          }
+        }
+      }
+      const PixelRect changed = FloodFillToBorder(image, seedX, seedY, kBorder, fill, scratch_);
+      ASSERT_TRUE(SameImage(expected, image)) << c.what << ", round " << round;
+      ASSERT_EQ(changed.left, expectedChange.left) << c.what << ", round " << round;
+      ASSERT_EQ(changed.top, expectedChange.top) << c.what << ", round " << round;
+      ASSERT_EQ(changed.right, expectedChange.right) << c.what << ", round " << round;
+      ASSERT_EQ(changed.bottom, expectedChange.bottom) << c.what << ", round " << round;
+    }
   }
 }
 
