@@ -1,6 +1,7 @@
 #include "board/FloodFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,37 @@ void FloodFillScratch::Begin(std::size_t pixels) {
 
 namespace {
 
+// The first of marks [from, to) that is `mark` (with `equal`) or is not (without), or `to`:
+// a row's worth of marks is mostly all one or all the other, so they are compared sixteen at a
+// time where the machine compares sixteen bytes at once, else eight at a time in a word.
+std::size_t FindMark(const FloodFillScratch::Mark* marks, std::size_t from, std::size_t to,
+                     FloodFillScratch::Mark mark, bool equal) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(mark));
+  while (i + 16 <= to) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + i));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, wanted)));
+    if (!equal) found = ~found & 0xFFFFu;
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+    i += 16;
+  }
+#else
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+  while (i + sizeof(std::uint64_t) <= to) {
+    std::uint64_t word;
+    std::memcpy(&word, marks + i, sizeof word);
+    // A byte of `word ^ all` is zero where the mark is `mark`; the test finds whether any is.
+    const std::uint64_t differs = word ^ (kEveryByte * mark);
+    const bool anyEqual = ((differs - kEveryByte) & ~differs & (kEveryByte << 7)) != 0;
+    if (equal ? anyEqual : differs != 0) break;
+    i += sizeof word;
+  }
+#endif
+  while (i < to && (marks[i] == mark) != equal) ++i;
+  return i;
+}
+
 // Scanline walk: each seed is a stretch of open pixels found along a run of the row above or
 // below; it is widened to the whole run of open pixels in its row, and the rows above and below
 // are searched along that run for further seeds. A seed carries the stretch its search found
@@ -43,19 +75,9 @@ class Spreader {
   bool Open(std::size_t i) const { return OpenAt(pixels_[i], marks_[i]); }
 
   // The first pixel from `from` up to `to` (exclusive) in the image's pixel order that has not
-  // been visited, or `to`: eight marks at a time where a whole word of them is visited.
+  // been visited, or `to`.
   std::size_t SkipVisited(std::size_t from, std::size_t to) const {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
-    const std::uint64_t allVisited = kEveryByte * visited_;
-    std::size_t i = from;
-    while (i + sizeof(std::uint64_t) <= to) {
-      std::uint64_t word;
-      std::memcpy(&word, marks_ + i, sizeof word);
-      if (word != allVisited) break;
-      i += sizeof word;
-    }
-    while (i < to && marks_[i] == visited_) ++i;
-    return i;
+    return FindMark(marks_, from, to, visited_, false);
   }
 
   void From(int x, int y) {
@@ -202,43 +224,44 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   const PixelRect reached = logical.visitedBounds;
   if (reached.Empty()) return {};
   const PixelRect area = device.Cover(reached).Intersected(image.Bounds());
-  // The logical pixel of each device column, worked out once for the whole area, and the
-  // first device column of the next logical pixel.
-  const std::size_t columns = static_cast<std::size_t>(std::max(area.right - area.left, 0));
-  std::vector<int> logicalColumn(columns);
-  std::vector<int> nextLogical(columns);
-  for (int dx = area.left; dx < area.right; ++dx) {
-    logicalColumn[dx - area.left] = device.LogicalOf(dx);
-  }
-  for (std::size_t i = columns; i-- > 0;) {
-    nextLogical[i] = i + 1 < columns && logicalColumn[i + 1] == logicalColumn[i]
-                         ? nextLogical[i + 1]
-                         : area.left + static_cast<int>(i) + 1;
+  // The first device column of the area whose logical pixel is `lx` or beyond, for each lx
+  // from reached.left to reached.right: the device columns of logical pixels [a, b) are
+  // firstColumn[a] … firstColumn[b] − 1 (none, where the scale is below 1 and b = a + 1 may
+  // fall between device pixels' middles).
+  const std::size_t logicalColumns = static_cast<std::size_t>(reached.right - reached.left);
+  std::vector<int> firstColumn(logicalColumns + 1, area.right);
+  for (int dx = area.left, lx = reached.left; dx < area.right && lx <= reached.right; ++dx) {
+    for (const int ofColumn = device.LogicalOf(dx); lx <= reached.right && lx <= ofColumn; ++lx) {
+      firstColumn[lx - reached.left] = dx;
+    }
   }
   Spreader spread(image, border, fill, scratch);
+  const FloodFillScratch::Mark reachedMark = logical.Generation();
   for (int dy = area.top; dy < area.bottom; ++dy) {
     const int ly = device.LogicalOf(dy);
     if (ly < reached.top || ly >= reached.bottom) continue;
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
-    const auto reachedAt = [&](int dx) {
-      const int lx = logicalColumn[dx - area.left];
-      return lx >= reached.left && lx < reached.right && logical.Visited(logicalRow + lx);
-    };
-    for (int dx = area.left; dx < area.right;) {
-      // Most of the area has been reached by an earlier seed's spread: it is passed over first.
-      dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + area.right) - deviceRow);
-      if (dx >= area.right) break;
-      if (!reachedAt(dx)) {
-        // Beside the logical region (half of a triangle's or a quarter circle's box): passed
-        // over a logical pixel at a time.
-        do {
-          dx = nextLogical[dx - area.left];
-        } while (dx < area.right && !reachedAt(dx));
-        continue;
+    const auto logicalAt = [&](int lx) { return logicalRow + lx; };
+    // Each run of logical pixels the logical fill reached (beside them lies what it did not:
+    // half of a triangle's or a quarter circle's box) gives the device pixels to seed from.
+    for (int lx = reached.left; lx < reached.right;) {
+      lx = static_cast<int>(
+          FindMark(logical.Marks(), logicalAt(lx), logicalAt(reached.right), reachedMark, true) -
+          logicalRow);
+      if (lx >= reached.right) break;
+      const int lxEnd = static_cast<int>(FindMark(logical.Marks(), logicalAt(lx),
+                                                  logicalAt(reached.right), reachedMark, false) -
+                                         logicalRow);
+      const int to = firstColumn[lxEnd - reached.left];
+      for (int dx = firstColumn[lx - reached.left]; dx < to;) {
+        // Most of the run has been reached by an earlier seed's spread: passed over first.
+        dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + to) - deviceRow);
+        if (dx >= to) break;
+        if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
+        ++dx;
       }
-      if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
-      ++dx;
+      lx = lxEnd;
     }
   }
   return spread.Changed();
