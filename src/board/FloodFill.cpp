@@ -1,12 +1,17 @@
 #include "board/FloodFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "board/DeviceGeometry.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kansu {
 
@@ -19,6 +24,37 @@ void FloodFillScratch::Begin(std::size_t pixels) {
 }
 
 namespace {
+
+// The first of marks [from, to) that is `mark` (with `equal`) or is not (without), or `to`:
+// a row's worth of marks is mostly all one or all the other, so they are compared sixteen at a
+// time where the machine compares sixteen bytes at once, else eight at a time in a word.
+std::size_t FindMark(const FloodFillScratch::Mark* marks, std::size_t from, std::size_t to,
+                     FloodFillScratch::Mark mark, bool equal) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(mark));
+  while (i + 16 <= to) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + i));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, wanted)));
+    if (!equal) found = ~found & 0xFFFFu;
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+    i += 16;
+  }
+#else
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+  while (i + sizeof(std::uint64_t) <= to) {
+    std::uint64_t word;
+    std::memcpy(&word, marks + i, sizeof word);
+    // A byte of `word ^ all` is zero where the mark is `mark`; the test finds whether any is.
+    const std::uint64_t differs = word ^ (kEveryByte * mark);
+    const bool anyEqual = ((differs - kEveryByte) & ~differs & (kEveryByte << 7)) != 0;
+    if (equal ? anyEqual : differs != 0) break;
+    i += sizeof word;
+  }
+#endif
+  while (i < to && (marks[i] == mark) != equal) ++i;
+  return i;
+}
 
 // Scanline walk: each seed is a stretch of open pixels found along a run of the row above or
 // below; it is widened to the whole run of open pixels in its row, and the rows above and below
@@ -39,19 +75,9 @@ class Spreader {
   bool Open(std::size_t i) const { return OpenAt(pixels_[i], marks_[i]); }
 
   // The first pixel from `from` up to `to` (exclusive) in the image's pixel order that has not
-  // been visited, or `to`: eight marks at a time where a whole word of them is visited.
+  // been visited, or `to`.
   std::size_t SkipVisited(std::size_t from, std::size_t to) const {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
-    const std::uint64_t allVisited = kEveryByte * visited_;
-    std::size_t i = from;
-    while (i + sizeof(std::uint64_t) <= to) {
-      std::uint64_t word;
-      std::memcpy(&word, marks_ + i, sizeof word);
-      if (word != allVisited) break;
-      i += sizeof word;
-    }
-    while (i < to && marks_[i] == visited_) ++i;
-    return i;
+    return FindMark(marks_, from, to, visited_, false);
   }
 
   void From(int x, int y) {
@@ -80,6 +106,39 @@ class Spreader {
     return pixel != border_ && (pixel != fill_ || mark != visited_);
   }
 
+  // The first pixel from `from` up to `end` (exclusive) of a row that is not open, or `end`.
+  // A pixel of neither the border nor the fill colour is open whatever its mark says, and most
+  // of a region is such: where the machine compares four pixels at once, those are passed over
+  // eight at a time, and only a group of eight holding either colour is looked at pixel by
+  // pixel.
+  int OpenUntil(const PixelImage::Pixel* pixels, const FloodFillScratch::Mark* marks, int from,
+                int end) const {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i border = _mm_set1_epi32(static_cast<int>(border_));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(fill_));
+    const auto eitherColour = [&](int at) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
+      return _mm_or_si128(_mm_cmpeq_epi32(four, border), _mm_cmpeq_epi32(four, fill));
+    };
+    for (;;) {
+      while (i + 8 <= end) {
+        const __m128i either = _mm_or_si128(eitherColour(i), eitherColour(i + 4));
+        if (_mm_movemask_epi8(either) != 0) break;
+        i += 8;
+      }
+      const int group = std::min(i + 8, end);
+      for (; i < group; ++i) {
+        if (!OpenAt(pixels[i], marks[i])) return i;
+      }
+      if (i >= end) return end;
+    }
+#else
+    while (i < end && OpenAt(pixels[i], marks[i])) ++i;
+    return i;
+#endif
+  }
+
   void Run(const Seed seed) {
     const std::size_t row = static_cast<std::size_t>(seed.y) * width_;
     FloodFillScratch::Mark* const marks = marks_ + row;
@@ -90,8 +149,7 @@ class Spreader {
 
     int left = seed.x;
     while (left > 0 && OpenAt(pixels[left - 1], marks[left - 1])) --left;
-    int right = seed.xEnd;
-    while (right + 1 < width_ && OpenAt(pixels[right + 1], marks[right + 1])) ++right;
+    const int right = OpenUntil(pixels, marks, seed.xEnd + 1, width_) - 1;
 
     std::fill(marks + left, marks + right + 1, visited_);
     // Only the stretch from the first to the last pixel not yet of the fill colour changes.
@@ -127,7 +185,7 @@ class Spreader {
       while (px <= to && !OpenAt(nextPixels[px], nextMarks[px])) ++px;
       if (px > to) break;
       const int start = px;
-      while (px + 1 <= to && OpenAt(nextPixels[px + 1], nextMarks[px + 1])) ++px;
+      px = OpenUntil(nextPixels, nextMarks, px + 1, to + 1) - 1;
       seeds_.push_back({start, px, y, fromY, fromLeft, fromRight});
       px += 2;  // px + 1 is closed
     }
@@ -166,43 +224,44 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   const PixelRect reached = logical.visitedBounds;
   if (reached.Empty()) return {};
   const PixelRect area = device.Cover(reached).Intersected(image.Bounds());
-  // The logical pixel of each device column, worked out once for the whole area, and the
-  // first device column of the next logical pixel.
-  const std::size_t columns = static_cast<std::size_t>(std::max(area.right - area.left, 0));
-  std::vector<int> logicalColumn(columns);
-  std::vector<int> nextLogical(columns);
-  for (int dx = area.left; dx < area.right; ++dx) {
-    logicalColumn[dx - area.left] = device.LogicalOf(dx);
-  }
-  for (std::size_t i = columns; i-- > 0;) {
-    nextLogical[i] = i + 1 < columns && logicalColumn[i + 1] == logicalColumn[i]
-                         ? nextLogical[i + 1]
-                         : area.left + static_cast<int>(i) + 1;
+  // The first device column of the area whose logical pixel is `lx` or beyond, for each lx
+  // from reached.left to reached.right: the device columns of logical pixels [a, b) are
+  // firstColumn[a] … firstColumn[b] − 1 (none, where the scale is below 1 and b = a + 1 may
+  // fall between device pixels' middles).
+  const std::size_t logicalColumns = static_cast<std::size_t>(reached.right - reached.left);
+  std::vector<int> firstColumn(logicalColumns + 1, area.right);
+  for (int dx = area.left, lx = reached.left; dx < area.right && lx <= reached.right; ++dx) {
+    for (const int ofColumn = device.LogicalOf(dx); lx <= reached.right && lx <= ofColumn; ++lx) {
+      firstColumn[lx - reached.left] = dx;
+    }
   }
   Spreader spread(image, border, fill, scratch);
+  const FloodFillScratch::Mark reachedMark = logical.Generation();
   for (int dy = area.top; dy < area.bottom; ++dy) {
     const int ly = device.LogicalOf(dy);
     if (ly < reached.top || ly >= reached.bottom) continue;
     const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
-    const auto reachedAt = [&](int dx) {
-      const int lx = logicalColumn[dx - area.left];
-      return lx >= reached.left && lx < reached.right && logical.Visited(logicalRow + lx);
-    };
-    for (int dx = area.left; dx < area.right;) {
-      // Most of the area has been reached by an earlier seed's spread: it is passed over first.
-      dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + area.right) - deviceRow);
-      if (dx >= area.right) break;
-      if (!reachedAt(dx)) {
-        // Beside the logical region (half of a triangle's or a quarter circle's box): passed
-        // over a logical pixel at a time.
-        do {
-          dx = nextLogical[dx - area.left];
-        } while (dx < area.right && !reachedAt(dx));
-        continue;
+    const auto logicalAt = [&](int lx) { return logicalRow + lx; };
+    // Each run of logical pixels the logical fill reached (beside them lies what it did not:
+    // half of a triangle's or a quarter circle's box) gives the device pixels to seed from.
+    for (int lx = reached.left; lx < reached.right;) {
+      lx = static_cast<int>(
+          FindMark(logical.Marks(), logicalAt(lx), logicalAt(reached.right), reachedMark, true) -
+          logicalRow);
+      if (lx >= reached.right) break;
+      const int lxEnd = static_cast<int>(FindMark(logical.Marks(), logicalAt(lx),
+                                                  logicalAt(reached.right), reachedMark, false) -
+                                         logicalRow);
+      const int to = firstColumn[lxEnd - reached.left];
+      for (int dx = firstColumn[lx - reached.left]; dx < to;) {
+        // Most of the run has been reached by an earlier seed's spread: passed over first.
+        dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + to) - deviceRow);
+        if (dx >= to) break;
+        if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
+        ++dx;
       }
-      if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
-      ++dx;
+      lx = lxEnd;
     }
   }
   return spread.Changed();

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Ink.h"
+#include "board/DeviceGeometry.h"
 #include "board/FloodFill.h"
 #include "board/Raster.h"
 
@@ -114,6 +120,147 @@ TEST_F(FloodFillToBorderTest, CrossesPixelsAlreadyOfTheFillColour) {
     EXPECT_EQ(PixelsOf(image, kBack), 50 * 40 - 21 * 21) << c.what;
     EXPECT_EQ(changed.right, 30) << c.what;
     EXPECT_EQ(changed.bottom, 30) << c.what;
+  }
+}
+
+// The pixels a fill must reach, walked one pixel at a time from the seeds through their four
+// neighbours: what the faster row-by-row walk must reproduce exactly.
+std::vector<bool> ReachedPixelByPixel(const PixelImage& image,
+                                      const std::vector<std::pair<int, int>>& seeds,
+                                      Colour border) {
+  const PixelImage::Pixel wall = PixelImage::ToPixel(border);
+  std::vector<bool> seen(static_cast<std::size_t>(image.Width()) * image.Height());
+  std::vector<std::pair<int, int>> todo;
+  const auto reach = [&](int x, int y) {
+    if (!image.Contains(x, y) || image.At(x, y) == wall) return;
+    const std::size_t at = static_cast<std::size_t>(y) * image.Width() + x;
+    if (seen[at]) return;
+    seen[at] = true;
+    todo.emplace_back(x, y);
+  };
+  for (const auto& [x, y] : seeds) reach(x, y);
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    reach(x - 1, y);
+    reach(x + 1, y);
+    reach(x, y - 1);
+    reach(x, y + 1);
+  }
+  return seen;
+}
+
+// The image with every reached pixel of the fill colour, and the rectangle that changed.
+std::pair<PixelImage, PixelRect> FilledWhereReached(const PixelImage& image,
+                                                    const std::vector<bool>& reached,
+                                                    PixelImage::Pixel fill) {
+  PixelImage out = image;
+  PixelRect changed{};
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (!reached[static_cast<std::size_t>(y) * image.Width() + x]) continue;
+      out.Set(x, y, fill);
+      if (image.At(x, y) != fill) changed = changed.United(PixelRect{x, y, x + 1, y + 1});
+    }
+  }
+  return {out, changed};
+}
+
+// Walls of the border colour and islands of the fill colour scattered over a new image.
+PixelImage Scattered(int width, int height, int wallsPerMille, int fillsPerMille,
+                     std::mt19937& random) {
+  PixelImage image(width, height, kBack);
+  std::uniform_int_distribution<int> perMille(0, 999);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int draw = perMille(random);
+      if (draw < wallsPerMille) {
+        image.Set(x, y, PixelImage::ToPixel(kBorder));
+      } else if (draw < wallsPerMille + fillsPerMille) {
+        image.Set(x, y, PixelImage::ToPixel(kFill));
+      }
+    }
+  }
+  return image;
+}
+
+void ExpectSameRect(const PixelRect& a, const PixelRect& b, const std::string& where) {
+  EXPECT_EQ(a.left, b.left) << where;
+  EXPECT_EQ(a.top, b.top) << where;
+  EXPECT_EQ(a.right, b.right) << where;
+  EXPECT_EQ(a.bottom, b.bottom) << where;
+}
+
+// The rows' runs are searched several pixels at a time: runs of every length and place in a
+// row, walls of the border colour and islands of the fill colour scattered through the region,
+// must give exactly the pixels, and the changed rectangle, of the walk pixel by pixel.
+TEST_F(FloodFillToBorderTest, PaintsExactlyWhatAWalkPixelByPixelReaches) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int wallsPerMille, fillsPerMille;
+  };
+  const Case cases[] = {
+      {"narrow rows, few walls", 7, 40, 60, 0},
+      {"rows of odd lengths, walls and islands", 37, 30, 120, 200},
+      {"wide rows, sparse walls", 203, 25, 15, 30},
+      {"mostly of the fill colour already", 61, 40, 80, 700},
+      {"a maze of walls", 45, 45, 380, 100},
+  };
+  const PixelImage::Pixel fill = PixelImage::ToPixel(kFill);
+  std::mt19937 random(29);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      PixelImage image = Scattered(c.width, c.height, c.wallsPerMille, c.fillsPerMille, random);
+      const int seedX = std::uniform_int_distribution<int>(0, c.width - 1)(random);
+      const int seedY = std::uniform_int_distribution<int>(0, c.height - 1)(random);
+      const auto [expected, expectedChange] =
+          FilledWhereReached(image, ReachedPixelByPixel(image, {{seedX, seedY}}, kBorder), fill);
+      const PixelRect changed = FloodFillToBorder(image, seedX, seedY, kBorder, fill, scratch_);
+      const std::string where = std::string(c.what) + ", round " + std::to_string(round);
+      ASSERT_TRUE(SameImage(expected, image)) << where;
+      ExpectSameRect(changed, expectedChange, where);
+    }
+  }
+}
+
+// At a scale other than 1 the device image is filled from every device pixel whose logical
+// pixel the logical fill reached, wherever the device's own walls split the region: at scales
+// above and below 1, whole and fractional, with walls on both pictures.
+TEST_F(FloodFillToBorderTest, AScaledFillSpreadsFromEveryDevicePixelTheLogicalFillReached) {
+  const PixelImage::Pixel fill = PixelImage::ToPixel(kFill);
+  std::mt19937 random(2027);
+  FloodFillScratch logicalScratch;
+  for (const double scale : {0.5, 0.75, 1.25, 2.0, 3.0}) {
+    const DeviceScale device{scale};
+    for (int round = 0; round < 12; ++round) {
+      constexpr int kWidth = 41, kHeight = 23;
+      PixelImage logical = Scattered(kWidth, kHeight, 150, 50, random);
+      PixelImage image =
+          Scattered(device.Extent(kWidth), device.Extent(kHeight), 220, 100, random);
+      const int seedX = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
+      const int seedY = std::uniform_int_distribution<int>(0, kHeight - 1)(random);
+      const std::vector<bool> logicalReached =
+          ReachedPixelByPixel(logical, {{seedX, seedY}}, kBorder);
+      FloodFillToBorder(logical, seedX, seedY, kBorder, fill, logicalScratch);
+      std::vector<std::pair<int, int>> seeds;
+      for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+          const int lx = device.LogicalOf(x), ly = device.LogicalOf(y);
+          if (lx < kWidth && ly < kHeight && logicalReached[ly * kWidth + lx]) {
+            seeds.emplace_back(x, y);
+          }
+        }
+      }
+      const auto [expected, expectedChange] =
+          FilledWhereReached(image, ReachedPixelByPixel(image, seeds, kBorder), fill);
+      const PixelRect changed =
+          FloodFillLikeLogical(image, device, kBorder, fill, logicalScratch, kWidth, scratch_);
+      const std::string where =
+          "scale " + std::to_string(scale) + ", round " + std::to_string(round);
+      ASSERT_TRUE(SameImage(expected, image)) << where;
+      ExpectSameRect(changed, expectedChange, where);
+    }
   }
 }
 
