@@ -286,7 +286,8 @@ PixelImage KeptImageAt(const PictureBox& box, int scale) {
 }
 
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
-                      const Font* font, double scale, Colour containerBack) {
+                      const Font* font, double scale, Colour containerBack,
+                      const std::vector<PixelRect>* reach) {
   Canvas canvas(target, scale, -left, -top);
   const DeviceScale device{scale};
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
@@ -294,11 +295,12 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
   for (std::size_t i = children.size(); i-- > 0;) {
     const Control& child = *children[i];
     if (!PaintedByContainer(child.Kind())) continue;
-    if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
+    if (reach) {
+      if ((*reach)[i].Intersected(bounds).Empty()) continue;
+    } else if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
                                                           device, bounds)) {
       continue;  // found without asking the font: most of a step's repaints are a few rows
-    }
-    if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
+    } else if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
       continue;
     }
     switch (child.Kind()) {
@@ -325,7 +327,7 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
 }
 
 void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, double scale,
-                 const PixelImage& kept) {
+                 const PixelImage& kept, const std::vector<PixelRect>* reach) {
   const int w = WholePixels(box.Look().rect.width);
   const int h = WholePixels(box.Look().rect.height);
   const int inner = DeviceScale{scale}.Edge(kBorder);
@@ -343,7 +345,7 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
   target.FillRect({face.left, keptPlace.top, keptPlace.left, keptPlace.bottom}, white);
   target.FillRect({keptPlace.right, keptPlace.top, face.right, keptPlace.bottom}, white);
   DrawLightweights(target, left - inner, top - inner, box.Children(), box.Image().TextFont(),
-                   scale, box.Image().BackColor());
+                   scale, box.Image().BackColor(), reach);
   DrawBorder(outer, w, h);
 }
 
