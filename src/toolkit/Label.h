@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/Font.h"
 #include "toolkit/Control.h"
 
 namespace kansu {
@@ -48,6 +49,10 @@ class Label : public Control {
     const void* reachFont = nullptr;
     double reachScale = 0;
     int reachLeft = 0, reachTop = 0, reachRight = 0, reachBottom = 0;
+    // Its caption's smoothed coverage at a scale, blended again at every repaint.
+    const void* coverageFont = nullptr;
+    double coverageScale = 0;
+    Font::Coverage coverage;
   };
   Measures& KeptMeasures() const { return measures_; }
 

@@ -58,12 +58,18 @@ class Canvas {
     font.Draw(image_, X(left), Y(top), text, emPixels * scale_, PixelImage::ToPixel(colour),
               bold ? BoldStrike(scale_) : 0);
   }
-  // A caption with its edges smoothed on `back`.
-  void SmoothText(const Font& font, const std::string& text, int left, int top, double emPixels,
-                  bool bold, Colour colour, Colour back) {
-    font.DrawSmoothed(image_, X(left), Y(top), text, emPixels * scale_,
-                      PixelImage::ToPixel(colour), PixelImage::ToPixel(back),
-                      bold ? BoldStrike(scale_) : 0);
+  // A label's caption with its edges smoothed on `back`, from the coverage the label keeps
+  // for the font and the scale.
+  void SmoothText(const Font& font, const Label& label, const PaintedText& text, Colour back) {
+    Label::Measures& kept = label.KeptMeasures();
+    if (kept.coverageFont != &font || kept.coverageScale != scale_) {
+      kept.coverage = font.SmoothedCoverage(text.caption, text.em * scale_,
+                                            text.bold ? BoldStrike(scale_) : 0);
+      kept.coverageFont = &font;
+      kept.coverageScale = scale_;
+    }
+    Font::BlendCoverage(image_, X(text.left), Y(text.top), kept.coverage,
+                        PixelImage::ToPixel(text.colour), PixelImage::ToPixel(back));
   }
   // A circle filling the square (left, top, size), its band within a logical pixel of the edge
   // in the border colour, smoothed on `back`: a device pixel takes as much of the circle's
@@ -127,8 +133,7 @@ void DrawLabel(Canvas& canvas, const Label& label, const Font& font, Colour unde
     canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
   }
   const PaintedText text = PaintedTextOf(label, &font);
-  canvas.SmoothText(font, text.caption, text.left, text.top, text.em, text.bold, text.colour,
-                    look.transparent ? under : look.backColour);
+  canvas.SmoothText(font, label, text, look.transparent ? under : look.backColour);
 }
 
 void DrawLineControl(Canvas& canvas, const LineControl& line) {
