@@ -67,9 +67,34 @@ class Canvas {
                                             text.bold ? BoldStrike(scale_) : 0);
       kept.coverageFont = &font;
       kept.coverageScale = scale_;
+      kept.blendedColour = 0;
     }
-    Font::BlendCoverage(image_, X(text.left), Y(text.top), kept.coverage,
-                        PixelImage::ToPixel(text.colour), PixelImage::ToPixel(back));
+    const PixelImage::Pixel colour = PixelImage::ToPixel(text.colour);
+    const PixelImage::Pixel under = PixelImage::ToPixel(back);
+    const Font::Coverage& coverage = kept.coverage;
+    if (kept.blendedColour != colour || kept.blendedBack != under) {
+      // Each pixel as Font::BlendCoverage blends it.
+      kept.blended.resize(coverage.values.size());
+      for (std::size_t i = 0; i < coverage.values.size(); ++i) {
+        const unsigned covered = coverage.values[i];
+        kept.blended[i] = covered == 255 ? colour : PixelImage::Blend(colour, under, covered);
+      }
+      kept.blendedColour = colour;
+      kept.blendedBack = under;
+    }
+    const int x = X(text.left), y = Y(text.top);
+    const PixelRect reach = coverage.reach;
+    const PixelRect area =
+        PixelRect{reach.left + x, reach.top + y, reach.right + x, reach.bottom + y}.Intersected(
+            image_.Bounds());
+    const int width = reach.right - reach.left;
+    for (int py = area.top; py < area.bottom; ++py) {
+      const std::size_t row = static_cast<std::size_t>(py - y - reach.top) * width;
+      for (int px = area.left; px < area.right; ++px) {
+        const std::size_t i = row + static_cast<std::size_t>(px - x - reach.left);
+        if (coverage.values[i] != 0) image_.Set(px, py, kept.blended[i]);
+      }
+    }
   }
   // A circle filling the square (left, top, size), its band within a logical pixel of the edge
   // in the border colour, smoothed on `back`: a device pixel takes as much of the circle's
