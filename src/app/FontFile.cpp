@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "app/OutlinePages.h"
+
 namespace kansu {
 
 namespace {
@@ -56,9 +58,12 @@ FontBytes MapFile(const std::string& path) {
   close(descriptor);
   if (mapping == MAP_FAILED) return {};
   const auto size = static_cast<std::size_t>(status.st_size);
+  const auto* bytes = static_cast<const unsigned char*>(mapping);
+  // Four pages a mapping: 16 KiB at most for each glyph drawn, for some 180 calls.
+  SeparatePages(bytes, OutlineBytes(bytes, size), 4);
   std::shared_ptr<const void> owner(mapping,
                                     [size](const void* p) { munmap(const_cast<void*>(p), size); });
-  return FontBytes(static_cast<const unsigned char*>(mapping), size, std::move(owner));
+  return FontBytes(bytes, size, std::move(owner));
 }
 
 }  // namespace

@@ -73,11 +73,30 @@ PixelRect DrawOn(PixelImage& image, const DeviceScale& device, const DrawOp& op,
 
 }  // namespace
 
-ScaledImage::ScaledImage(int width, int height, Colour back)
+ScaledImage::ScaledImage(int width, int height, Colour back, FirstDrawing first)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      image_(width, height, back),
-      logical_(0, 0, back) {}
+      image_(first == FirstDrawing::AtOnce ? width : 0, first == FirstDrawing::AtOnce ? height : 0,
+             back),
+      logical_(0, 0, back),
+      waiting_(first == FirstDrawing::WhenNeeded) {}
+
+void ScaledImage::DrawWaiting(const DrawingHistory& history) {
+  if (!waiting_) return;
+  waiting_ = false;
+  DrawAnew(history);
+}
+
+void ScaledImage::DrawAnew(const DrawingHistory& history) {
+  const Colour background = history.Background();
+  image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), background);
+  logical_ =
+      PixelImage(device_.scale == 1 ? 0 : width_, device_.scale == 1 ? 0 : height_, background);
+  logicalDrawnSinceClear_ = logical_.Bounds();
+  drawnSinceClear_ = {};
+  history.ForEach([this](const DrawOp& op) { Draw(op); });
+  drawnSinceClear_ = drawnSinceClear_.United(image_.Bounds());
+}
 
 long ScaledImage::Point(int x, int y) const {
   const PixelImage& picture = device_.scale == 1 ? image_ : logical_;
@@ -87,6 +106,7 @@ long ScaledImage::Point(int x, int y) const {
 
 ScaledImage::Change ScaledImage::Draw(const DrawOp& op) {
   Change change;
+  if (waiting_) return change;
   if (device_.scale == 1) {
     change.device = DrawOn(image_, device_, op, fillScratch_);
   } else {
@@ -136,6 +156,7 @@ PixelRect ScaledImage::Reach(const DrawOp& op) const {
 }
 
 PixelRect ScaledImage::Clear(Colour back, Colour lastBack) {
+  if (waiting_) return {};
   const PixelImage::Pixel pixel = PixelImage::ToPixel(back);
   const bool sameColour = back == lastBack;
   const PixelRect changed =
@@ -154,16 +175,18 @@ PixelRect ScaledImage::Clear(Colour back, Colour lastBack) {
 void ScaledImage::Redraw(double scale, const DrawingHistory& history) {
   scale = std::clamp(scale, kSmallestScale, kLargestScale);
   if (!(scale == scale)) scale = 1;
-  const Colour background = history.Background();
+  if (waiting_) {
+    device_.scale = scale;  // drawn at it once needed
+    return;
+  }
   if (scale != device_.scale) {
     device_.scale = scale;
-    image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), background);
-    logical_ = PixelImage(scale == 1 ? 0 : width_, scale == 1 ? 0 : height_, background);
-  } else {
-    const PixelImage::Pixel pixel = PixelImage::ToPixel(background);
-    image_.Fill(pixel);
-    logical_.Fill(pixel);
+    DrawAnew(history);
+    return;
   }
+  const PixelImage::Pixel pixel = PixelImage::ToPixel(history.Background());
+  image_.Fill(pixel);
+  logical_.Fill(pixel);
   logicalDrawnSinceClear_ = logical_.Bounds();
   history.ForEach([this](const DrawOp& op) { Draw(op); });
   drawnSinceClear_ = drawnSinceClear_.United(image_.Bounds());

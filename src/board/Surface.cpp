@@ -8,9 +8,8 @@
 
 namespace kansu {
 
-Surface::Surface(int width, int height, Colour backColour)
-    : image_(width, height, backColour),
-      backColour_(backColour & 0xFFFFFF) {
+Surface::Surface(int width, int height, Colour backColour, ScaledImage::FirstDrawing first)
+    : image_(width, height, backColour, first), backColour_(backColour & 0xFFFFFF) {
   history_.Clear(backColour_);
 }
 
@@ -112,6 +111,13 @@ void Surface::FloodFill(int x, int y, Colour border) {
 
 void Surface::Draw(DrawOp op) {
   const std::uint64_t shape = DrawingHistory::ShapeOf(op);
+  if (image_.Waiting()) {
+    // Only kept: once drawn, the image holds the whole history, so no draw before that can be
+    // known to lie untouched on it.
+    history_.Add(std::move(op), {}, shape);
+    redundantDraws_.ForgetChanges(history_.NextOrder());
+    return;
+  }
   const RedundantDrawFilter::Verdict verdict = redundantDraws_.Judge(
       history_.LatestOfShape(op, shape), [this, &op] { return image_.Reach(op); });
   if (!verdict.changesNothing) {

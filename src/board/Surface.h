@@ -36,14 +36,24 @@ class Surface {
   // can repaint it when it next gets to it.
   using ChangeListener = std::function<void(const PixelRect&)>;
 
-  Surface(int width, int height, Colour backColour);
+  // With FirstDrawing::WhenNeeded the image is drawn only once it is first read (a paint, a
+  // pixel asked for, a picture or print of it): until then the surface keeps only what it is
+  // asked to draw, and tells the change listener nothing, as nothing of it has been shown.
+  Surface(int width, int height, Colour backColour,
+          ScaledImage::FirstDrawing first = ScaledImage::FirstDrawing::AtOnce);
 
   // The size in logical pixels.
   int Width() const { return image_.Width(); }
   int Height() const { return image_.Height(); }
   // The image in device pixels.
-  const PixelImage& Image() const { return image_.Image(); }
+  const PixelImage& Image() const {
+    DrawWaitingImage();
+    return image_.Image();
+  }
   double Scale() const { return image_.Device().scale; }
+  // True while the image waits to be drawn (FirstDrawing::WhenNeeded, not yet read): it holds
+  // no pixels yet.
+  bool ImageWaiting() const { return image_.Waiting(); }
   // Draws everything since the last Cls again at `scale` (clamped to 0.5 … 4) and tells the
   // change listener that all of the image changed.
   void SetScale(double scale);
@@ -52,7 +62,10 @@ class Surface {
   // Those operations themselves, in drawing order: what a printed page draws as lines and text.
   const DrawingHistory& History() const { return history_; }
   // The colour of logical pixel (x, y) in the designed picture, or −1 outside the image.
-  long Point(int x, int y) const { return image_.Point(x, y); }
+  long Point(int x, int y) const {
+    DrawWaitingImage();
+    return image_.Point(x, y);
+  }
 
   Colour BackColor() const { return backColour_; }
   void SetBackColor(Colour colour) { backColour_ = colour & 0xFFFFFF; }
@@ -110,8 +123,11 @@ class Surface {
   // Draws the operation unless it would change nothing, and keeps it for a later scale.
   void Draw(DrawOp op);
   void Changed(const PixelRect& rect);
+  // Reading the image draws it first when it waits, from the history: exactly the pixels that
+  // drawing each operation as it came would have left.
+  void DrawWaitingImage() const { image_.DrawWaiting(history_); }
 
-  ScaledImage image_;
+  mutable ScaledImage image_;
   DrawingHistory history_;
   RedundantDrawFilter redundantDraws_;
   Colour backColour_;

@@ -3,8 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 
 namespace kansu {
 
@@ -87,12 +86,19 @@ double NumberFromText(std::string_view text) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  // The classic locale reads "." as the decimal point whatever the user's locale says.
-  std::istringstream in{std::string(digits)};
-  in.imbue(std::locale::classic());
-  double value = 0;
-  in >> value;
-  if (in.fail() || !std::isfinite(value)) return 0;
+  // strtod reads the locale's decimal point (LC_NUMERIC, see NumberText), so the "." is
+  // written as that first. Not a stream imbued with the classic locale: its number reading
+  // brings in some 450 KiB of the C++ library's locale code at the program's start, where
+  // the table's first column reads the read-out.
+  std::string inLocale(digits);
+  const std::string_view point = std::localeconv()->decimal_point;
+  const std::size_t at = inLocale.find('.');
+  if (at != std::string::npos && !point.empty() && point != ".") {
+    inLocale.replace(at, 1, point);
+  }
+  char* end = nullptr;
+  const double value = std::strtod(inLocale.c_str(), &end);
+  if (end != inLocale.c_str() + inLocale.size() || !std::isfinite(value)) return 0;
   if (value == 0) return 0;  // no negative zero
   return negative ? -value : value;
 }

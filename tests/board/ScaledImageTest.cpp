@@ -49,6 +49,46 @@ bool Same(const PixelImage& a, const PixelImage& b) {
   return true;
 }
 
+// An image drawn when first needed holds no pixels while it waits, whatever is drawn, cleared
+// or rescaled; drawn then, it is the image drawn as it went at the scale it was last given.
+TEST(ScaledImage, AWaitingImageHoldsNothingUntilDrawnFromTheHistory) {
+  DrawingHistory history = Nothing();
+  history.Add(LineOp(4, 4, 30, 4, 2));
+  history.Add(LineOp(30, 4, 30, 20, 1));
+  history.Add(LineOp(30, 20, 4, 20, 2));
+  history.Add(LineOp(4, 20, 4, 4, 1));
+  history.Add(FillOp(10, 10, kInk, 0x00FF00));
+  for (const double scale : {1.0, 2.0, 1.25}) {
+    ScaledImage waiting(40, 30, kBack, ScaledImage::FirstDrawing::WhenNeeded);
+    ScaledImage asItGoes(40, 30, kBack);
+    waiting.Clear(0x00FF00, kBack);
+    waiting.Redraw(scale, Nothing());
+    asItGoes.Redraw(scale, Nothing());
+    history.ForEach([&](const DrawOp& op) {
+      const ScaledImage::Change change = waiting.Draw(op);
+      EXPECT_TRUE(change.device.Empty() && change.logical.Empty());
+      asItGoes.Draw(op);
+    });
+    EXPECT_TRUE(waiting.Waiting());
+    EXPECT_EQ(waiting.Image().Width() * waiting.Image().Height(), 0)
+        << "no pixels held at scale " << scale;
+    EXPECT_EQ(waiting.Point(10, 10), -1);
+    EXPECT_EQ(waiting.Width(), 40);
+    EXPECT_EQ(waiting.Device().scale, scale);
+
+    waiting.DrawWaiting(history);
+    EXPECT_FALSE(waiting.Waiting());
+    EXPECT_TRUE(Same(waiting.Image(), asItGoes.Image())) << "at scale " << scale;
+    EXPECT_EQ(waiting.Point(10, 10), static_cast<long>(0x00FF00)) << "at scale " << scale;
+    // Drawn from then on as it goes: a clear to the same colour clears what was drawn.
+    EXPECT_FALSE(waiting.Clear(kBack, kBack).Empty());
+    ScaledImage cleared(40, 30, kBack);
+    cleared.Redraw(scale, Nothing());
+    EXPECT_TRUE(Same(waiting.Image(), cleared.Image())) << "at scale " << scale;
+    EXPECT_EQ(waiting.Point(10, 10), static_cast<long>(kBack)) << "at scale " << scale;
+  }
+}
+
 // A box outlined and filled: drawn at a scale, or drawn at scale 1 and then again at that
 // scale from the history, it is the same image; back at scale 1 it is the designed picture.
 TEST(ScaledImage, DrawsTheHistoryAgainAsItDrawsIt) {

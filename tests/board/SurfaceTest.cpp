@@ -103,6 +103,36 @@ TEST(Surface, ReportsEveryChangeWithItsRectangle) {
   EXPECT_EQ(reports, 2);
 }
 
+// A surface whose image is drawn when needed tells nothing while it waits, as nothing of it
+// has been shown; the read that draws it tells nothing either (the reader has it all), and
+// from then on each change is told as it is made.
+TEST(Surface, AnImageDrawnWhenNeededTellsItsChangesOnlyOnceRead) {
+  Surface surface(50, 50, kBack, ScaledImage::FirstDrawing::WhenNeeded);
+  int reports = 0;
+  PixelRect reported{};
+  surface.SetChangeListener([&](const PixelRect& rect) {
+    reported = rect;
+    ++reports;
+  });
+  surface.SetDrawWidth(2);
+  surface.Line(10, 20, 30, 20);
+  surface.SetScale(2);
+  surface.Cls();
+  surface.Line(10, 30, 30, 30);
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(surface.ImageWaiting());
+  EXPECT_EQ(surface.Point(20, 30), static_cast<long>(0x000000));
+  EXPECT_EQ(surface.Point(20, 20), static_cast<long>(kBack));
+  EXPECT_EQ(surface.Image().Width(), 100);
+  EXPECT_EQ(reports, 0);
+  surface.Line(10, 40, 30, 40);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(reported.left, 18);
+  EXPECT_EQ(reported.top, 78);
+  EXPECT_EQ(reported.right, 62);
+  EXPECT_EQ(reported.bottom, 82);
+}
+
 // What is drawn again over itself is left out only where nothing has changed since: a line
 // painted over by another is drawn whole again, and a later line that the first one then
 // crosses is drawn again over it, as the order of drawing says; a text crossed out is printed

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -17,8 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The script's operations that the histories below are made of (see SurfaceScript.h).
 enum Op : std::uint8_t {
-  kLine = 2, kCircle = 5, kPrint = 6, kFill = 8, kFore = 9, kFillColour = 10, kFillStyle = 11,
-  kWidth = 12, kFontSize = 13, kBold = 14, kCurrentX = 15, kCurrentY = 16
+  kCls = 0, kLine = 2, kCircle = 5, kPrint = 6, kFill = 8, kFore = 9, kFillColour = 10,
+  kFillStyle = 11, kWidth = 12, kFontSize = 13, kBold = 14, kCurrentX = 15, kCurrentY = 16,
+  kBackOrScale = 17
 };
 
 // A history as the program makes them: a little scene (texts, lines, an arc, a fill) drawn
@@ -89,6 +92,65 @@ TEST_P(Replay, AHistoryDrawnAtAScaleIsItsPictureDrawnAgainFromClear) {
     }
     EXPECT_EQ(differences, 0) << "the designed picture of history " << seed << " at scale "
                               << scale;
+  }
+}
+
+// Whether two surfaces hold the same image and the same designed picture.
+testing::AssertionResult SamePictures(const Surface& a, const Surface& b) {
+  const PixelImage& one = a.Image();
+  const PixelImage& other = b.Image();
+  if (one.Width() != other.Width() || one.Height() != other.Height()) {
+    return testing::AssertionFailure() << "images of different sizes";
+  }
+  const std::size_t size = static_cast<std::size_t>(one.Width()) * one.Height();
+  if (!std::equal(one.Data(), one.Data() + size, other.Data())) {
+    return testing::AssertionFailure() << "different images";
+  }
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (a.Point(x, y) != b.Point(x, y)) {
+        return testing::AssertionFailure() << "designed pictures differ at " << x << "," << y;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// A surface whose image waits until it is first read gives, pixel for pixel, the pictures of
+// one drawn as it goes, wherever in a history it is first read (at the start, in the middle,
+// where what follows is drawn over the picture drawn whole from what came before and must
+// still be drawn again where it had been drawn before, or only at the end), with a clear in
+// the same and in another colour and a new scale while it waits.
+TEST_P(Replay, AnImageDrawnWhenFirstReadIsTheImageDrawnAsItWent) {
+  const double scale = GetParam();
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    Bytes history = History(seed);
+    // Ten rounds of the same length, each sixteen one-pixel lines of 8 bytes, then the scene.
+    const std::size_t round = history.size() / 10;
+    constexpr std::size_t kDotLines = 16 * 8;
+    constexpr std::uint8_t kSameClsOtherClsNewScale[] = {kCls, kBackOrScale, 0, 3, kCls,
+                                                        kBackOrScale, 1, 7};
+    history.insert(history.begin() + static_cast<std::ptrdiff_t>(4 * round),
+                   std::begin(kSameClsOtherClsNewScale), std::end(kSameClsOtherClsNewScale));
+    const auto run = [&](Surface& surface, std::size_t from, std::size_t to) {
+      test::RunSurfaceScript(surface, history.data() + from, to - from, test::JapaneseFont());
+    };
+    Surface asItGoes(90, 60, 0xC0FFFF);
+    asItGoes.SetScale(scale);
+    run(asItGoes, 0, history.size());
+    for (const std::size_t readAt :
+         {std::size_t{0}, 2 * round + kDotLines, 7 * round + sizeof kSameClsOtherClsNewScale,
+          history.size()}) {
+      Surface whenRead(90, 60, 0xC0FFFF, ScaledImage::FirstDrawing::WhenNeeded);
+      whenRead.SetScale(scale);
+      run(whenRead, 0, readAt);
+      ASSERT_TRUE(whenRead.ImageWaiting());
+      EXPECT_EQ(whenRead.Point(-1, 0), -1);  // a read off the image draws it all the same
+      ASSERT_FALSE(whenRead.ImageWaiting());
+      run(whenRead, readAt, history.size());
+      EXPECT_TRUE(SamePictures(whenRead, asItGoes))
+          << "history " << seed << " read at byte " << readAt << " at scale " << scale;
+    }
   }
 }
 

@@ -210,16 +210,19 @@ QWidget* MakeCheckBoxWidget(CheckBox& box, EventLoop& loop, QWidget* parent, QPo
 QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   auto* widget = new Ringed<QComboBox>(parent);
   widget->setObjectName(QString::fromStdString(combo.Name()));
+  // The sheet, then the font, before the field is made: the field is laid out in the box's font
+  // from the first (made before it, it was laid out in the default font and again in this one),
+  // and takes the font through the sheet as it does after a change of zoom.
+  widget->setStyleSheet(ComboBoxSheet(1));
+  widget->setFont(ControlFont(combo.Look().font));
   widget->setEditable(true);
   widget->setLineEdit(new RingedComboField(widget));
   widget->setInsertPolicy(QComboBox::NoInsert);
   // Qt completes a typed "1" to the list's "100": the box holds exactly what is typed, and the
   // list still offers its items.
   widget->setCompleter(nullptr);
-  widget->setStyleSheet(ComboBoxSheet(1));
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
   widget->setEditText(ToQString(combo.Text()));
-  widget->setFont(ControlFont(combo.Look().font));
   widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
                    [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
@@ -231,10 +234,12 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
 }
 
 QWidget* MakeTextBoxWidget(TextBox& text, QWidget* parent, QPoint origin) {
-  auto* widget = new Ringed<QLineEdit>(ToQString(text.Text()), parent);
+  // The font before the text: a line edit lays its text out at once, in the font it has then.
+  auto* widget = new Ringed<QLineEdit>(parent);
+  widget->setFont(ControlFont(text.Look().font));
+  widget->setText(ToQString(text.Text()));
   widget->setObjectName(QString::fromStdString(text.Name()));
   widget->setGeometry(Place(text.Look().rect, origin));
-  widget->setFont(ControlFont(text.Look().font));
   widget->setAlignment(Qt::AlignCenter);
   QObject::connect(widget, &QLineEdit::textEdited,
                    [&text](const QString& typed) { text.UserEdited(typed.toStdString()); });
