@@ -9,8 +9,8 @@
 // - ready: the window up and taking events (kansuPage.readyAt);
 // - paint: the first contentful paint, where the engine reports it;
 // - kansu-…: the marks the program makes in its start (main.cpp): its font read, its window
-//   made, the page's elements, the canvases at the page's scale, the teacher's tools, the
-//   initial screen drawn, the canvases shown;
+//   made, the initial screen drawn, the page's elements, the canvases in view at the page's
+//   scale, the teacher's tools, the canvases shown;
 // - yields: how many times the start gave the browser a turn, and the time those turns took
 //   (from the message posted to its arrival); busy: the rest of main → ready, the program's
 //   own work with the browser's between; task (WebKit, whose yields are the window's own
@@ -147,7 +147,7 @@ async function load(server, browser, i) {
 // Then the marks the program makes as its start goes on (main.cpp), each when it was reached.
 const COLUMNS = ['html', 'wasm', 'js', 'font', 'compiled', 'instantiated', 'main', 'ready',
                  'paint', 'yields', 'yieldMs', 'busy', 'task', 'kansu-font', 'kansu-window',
-                 'kansu-elements', 'kansu-scale', 'kansu-tools', 'kansu-initial-screen',
+                 'kansu-initial-screen', 'kansu-elements', 'kansu-scale', 'kansu-tools',
                  'kansu-shown'];
 // Several sites (KANSU_SITE a list split by commas: builds to compare) are loaded in turn, one
 // load of each before the next of any, so that a machine's changing load falls on all alike.

@@ -361,6 +361,38 @@ for (const engine of chosenEngines()) {
         await p.close();
       });
 
+      // The table and the graph are drawn at the page's scale only once they are in view: a
+      // resize while they are out of it is met when their check boxes bring them in, however
+      // often they have been in view before.
+      test('a box brought into view after a resize is drawn at the new scale', async () => {
+        const toggle = async (p) => { await p.click('Check3'); await p.click('Check2'); };
+        for (const { what, times } of [
+          { what: 'never shown before', times: 0 },
+          { what: 'shown and hidden again', times: 1 },
+          { what: 'shown and hidden twice', times: 2 },
+        ]) {
+          const p = await open('/', { width: 1366, height: 635 });
+          for (let i = 0; i < times; ++i) { await toggle(p); await toggle(p); }
+          await p.tab.page.setViewportSize({ width: 2200, height: 1400 });
+          await p.waitFor(() => {
+            const canvas = document.querySelector('[data-name="kokuban"]');
+            return canvas.width / canvas.offsetWidth > 2 && kansuPage.settled >= kansuPage.posted;
+          }, undefined, 'the board at the new scale');
+          await toggle(p);
+          const scales = await p.evaluate(() => ['hyo', 'gamen'].map((name) => {
+            const canvas = document.querySelector(`[data-name="${name}"]`);
+            return canvas.width / canvas.offsetWidth;
+          }));
+          assert.ok(scales.every((s) => s > 2), `${what}: the table and the graph drawn at ${scales}`);
+          // Its 22 rows and 17 columns of grid, and the table's first column, in ink.
+          assert.equal((await greenRuns(p, 'gamen', 45, true)).length, 22, what);
+          assert.equal((await greenRuns(p, 'gamen', 455, false)).length, 17, what);
+          assert.ok(await p.count('hyo', BLUE, [0, 0, 130, 109]) > 10, what);
+          assert.deepEqual(await p.errors(), [], what);
+          await p.close();
+        }
+      });
+
       test('a resize draws the canvases again at the new scale', async () => {
         const p = await open('/', { width: 1366, height: 635 });
         await p.click('Check1');

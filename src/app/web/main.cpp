@@ -29,8 +29,9 @@ EM_JS(void, kansu_mark, (const char* name), { performance.mark('kansu-' + UTF8To
 
 int main() {
   // The start in short tasks, the browser free to paint and to take input between them:
-  // after the runtime's own start, the font read, the window's controls, their elements (in
-  // groups), the picture boxes at the page's scale, the initial screen, each canvas shown.
+  // after the runtime's own start, the font read, the window's controls, the initial screen,
+  // the page's elements (in groups), the picture boxes in view at the page's scale, each
+  // canvas shown.
   kansu_yield();
   kansu_mark("main");
   std::string error;
@@ -54,6 +55,11 @@ int main() {
     form.UseSound(sound);
     form.form().OnNotify([](const std::string& text) { kansu::ShowPageNotice(text); });
     kansu_yield();
+    // The initial screen before the page's elements: each is then made as it is first shown,
+    // not made and changed again, and the page is fitted once, to the window's start size.
+    form.Form_Load();
+    kansu_mark("initial-screen");
+    kansu_yield();
     kansu::WebForm page(form.form(), form.AllControls(), loop, font.get(), kansu_yield);
     kansu_mark("elements");
     kansu_yield();
@@ -71,8 +77,6 @@ int main() {
     kansu::WebTeacherTools tools(lesson, loop, std::move(pointerKeeps));
     kansu_mark("tools");
     kansu_yield();
-    form.Form_Load();
-    kansu_mark("initial-screen");
     // A prepared figure in the address opens as if the pupil had composed it; one that cannot
     // be read leaves the start screen and says so.
     if (const auto link = kansu::ParseFigureLink(kansu::WebTeacherTools::AddressFragment())) {

@@ -45,7 +45,7 @@ WebForm::WebForm(Window& window, const std::vector<Control*>& controls, WebEvent
 
   // What the window paints, under everything else on it.
   MakePaintedLayer(
-      window.Children(), [&window] { return window.Look().backColour; },
+      nullptr, window.Children(), [&window] { return window.Look().backColour; },
       window.LargestClientWidth(), window.LargestClientHeight(), form_, PageOrigin{}, "painted");
   Build(window.Children(), form_, PageOrigin{});
   between_ = nullptr;
@@ -113,9 +113,8 @@ void WebForm::HideWhatIsOutside() {
   // canvases for the reading order, so the canvas itself is hidden, not its frame.)
   for (const Canvas& canvas : canvases_) {
     if (!IsOnWindow(*canvas.box)) continue;
-    const ControlRect& place = canvas.box->Look().rect;
     val element = Document().call<val>("getElementById", "k" + std::to_string(canvas.id));
-    if (place.left >= window_.ClientWidth() || place.top >= window_.ClientHeight()) {
+    if (!InView(canvas.box)) {
       SetAttribute(element, "aria-hidden", "true");
     } else {
       element.call<void>("removeAttribute", std::string("aria-hidden"));
@@ -126,6 +125,12 @@ void WebForm::HideWhatIsOutside() {
 bool WebForm::IsOnWindow(const Control& control) const {
   const std::vector<Control*>& children = window_.Children();
   return std::find(children.begin(), children.end(), &control) != children.end();
+}
+
+bool WebForm::InView(const PictureBox* box) const {
+  if (!box || !IsOnWindow(*box)) return true;
+  const ControlRect& place = box->Look().rect;
+  return place.left < window_.ClientWidth() && place.top < window_.ClientHeight();
 }
 
 int WebForm::IdOf(const Control& control) const {

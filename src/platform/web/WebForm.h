@@ -52,12 +52,18 @@ class WebForm {
     int border;
     PixelRect dirty;   // reported changed since the last copy
     ShownImage shown;  // what the canvas shows
+    // The device scale its canvases are drawn at; 0 until the box first comes into view. A
+    // box out of view (the table's and the graph's until their check boxes are ticked) keeps
+    // its picture at the scale it had and copies nothing, so the start draws and copies only
+    // what is seen.
+    double scale = 0;
   };
   // A container's painted controls on a canvas of their own, above its picture and below its
   // windowed controls: clear where nothing is painted, drawn at the device scale again only
   // where a control was and where it is now. No image of the whole layer is kept but what the
   // canvas shows, and that only on the rows something is painted on.
   struct PaintedLayer {
+    const PictureBox* box;                  // the container; null for the window
     const std::vector<Control*>* controls;  // the container's children
     // The container's own colour now, which the controls' smoothed edges are blended on.
     std::function<Colour()> background;
@@ -69,6 +75,7 @@ class WebForm {
     // A canvas just sized is clear: only the places of its controls need drawing, each on
     // its own (their union would be most of the window at a high device scale).
     std::vector<PixelRect> fresh;
+    double scale = 0;  // what it is drawn at, as Canvas::scale
   };
 
   // The elements of `children` and of everything they contain; see WebLightweights.h and
@@ -80,7 +87,8 @@ class WebForm {
   void MakeCanvas(PictureBox& box, int id, emscripten::val parent, PageOrigin origin);
   // A canvas element's number in the page (kansu_blit).
   int AddCanvas(emscripten::val canvas);
-  void MakePaintedLayer(const std::vector<Control*>& controls, std::function<Colour()> background,
+  void MakePaintedLayer(const PictureBox* box, const std::vector<Control*>& controls,
+                        std::function<Colour()> background,
                         int width, int height,
                         emscripten::val parent, PageOrigin at, const std::string& id);
   void SizePaintedLayer(PaintedLayer& layer);
@@ -94,6 +102,8 @@ class WebForm {
   // The browser's names of the keys a picture box takes, in the order of BoxKey.
   static emscripten::val BrowserKeyNames();
   bool IsOnWindow(const Control& control) const;  // not inside a picture box
+  // Within the window's client area, where it can be seen; `box` null: the window itself.
+  bool InView(const PictureBox* box) const;
 
   Window& window_;
   const Font* font_;

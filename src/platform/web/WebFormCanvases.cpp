@@ -59,10 +59,11 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   Place(canvas,
         {0, 0, static_cast<double>(box.Image().Width()), static_cast<double>(box.Image().Height())},
         inside, true);
-  canvas.set("width", box.Image().Image().Width());
-  canvas.set("height", box.Image().Image().Height());
-  canvases_.push_back(
-      {&box, id, AddCanvas(canvas), AddCanvas(border), box.Image().Image().Bounds(), {}});
+  // Its device pixels come with the page's scale, once the box is in view (FollowDeviceScale):
+  // until then its image is not read, and so not drawn (a box's image is drawn when needed).
+  canvas.set("width", box.Image().Width());
+  canvas.set("height", box.Image().Height());
+  canvases_.push_back({&box, id, AddCanvas(canvas), AddCanvas(border), {}, {}});
   const std::size_t index = canvases_.size() - 1;
   box.Image().SetChangeListener([this, index](const PixelRect& changed) {
     canvases_[index].dirty = canvases_[index].dirty.United(changed);
@@ -86,7 +87,7 @@ void WebForm::MakeCanvas(PictureBox& box, int id, val parent, PageOrigin origin)
   // What it paints over its picture, then its own controls, placed inside its border in the
   // image's pixels.
   MakePaintedLayer(
-      box.Children(), [&box] { return box.Image().BackColor(); }, box.Image().Width(),
+      &box, box.Children(), [&box] { return box.Image().BackColor(); }, box.Image().Width(),
       box.Image().Height(), frame, inside, frameId + "-painted");
   Build(box.Children(), frame, inside);
   for (Control* child : box.Children()) {
@@ -163,7 +164,7 @@ void WebForm::Present(const std::function<void()>& between) {
   // a tablet's device scale.
   constexpr int kRowsPerTask = 32;
   for (Canvas& canvas : canvases_) {
-    if (canvas.dirty.Empty()) continue;
+    if (canvas.scale != deviceScale_ || canvas.dirty.Empty()) continue;
     const PixelImage& image = canvas.box->Image().Image();
     for (const PixelRect& part : canvas.shown.Differences(image, canvas.dirty)) {
       for (int top = part.top; top < part.bottom; top += between ? kRowsPerTask : part.bottom) {

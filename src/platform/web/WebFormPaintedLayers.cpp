@@ -26,7 +26,7 @@ PixelRect DevicePixelsOf(const Control& control, const Font* font, double scale)
 
 }  // namespace
 
-void WebForm::MakePaintedLayer(const std::vector<Control*>& controls,
+void WebForm::MakePaintedLayer(const PictureBox* box, const std::vector<Control*>& controls,
                                std::function<Colour()> background, int width, int height,
                                val parent, PageOrigin at, const std::string& id) {
   val canvas = Create("canvas", parent);
@@ -36,6 +36,7 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls,
   Place(canvas, {0, 0, static_cast<double>(width), static_cast<double>(height)}, at, true);
   layers_.push_back(std::make_unique<PaintedLayer>());
   PaintedLayer& layer = *layers_.back();
+  layer.box = box;
   layer.controls = &controls;
   layer.background = std::move(background);
   layer.canvas = AddCanvas(canvas);
@@ -44,15 +45,15 @@ void WebForm::MakePaintedLayer(const std::vector<Control*>& controls,
   layer.drawn.assign(controls.size(), {});
   // At the start its pixels wait for the device scale (FollowDeviceScale), so that the
   // largest image of the page is made once.
-  if (scaled_) SizePaintedLayer(layer);
+  if (scaled_ && InView(box)) SizePaintedLayer(layer);
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (!PaintedByContainer(controls[i]->Kind())) continue;
-    // Drawn again where it was and where it is now. Before the page's scale is known nothing
-    // is drawn: the layer's first size finds where each control is (SizePaintedLayer).
+    // Drawn again where it was and where it is now. Before the layer is drawn at the page's
+    // scale nothing is: its next size finds where each control is (SizePaintedLayer).
     Follow(
         *controls[i],
         [this, &layer, i] {
-          if (!scaled_) return;
+          if (layer.scale != deviceScale_) return;
           const PixelRect now = DevicePixelsOf(*(*layer.controls)[i], font_, deviceScale_);
           layer.dirty = layer.dirty.United(layer.drawn[i]).United(now);
           layer.drawn[i] = now;
@@ -66,6 +67,7 @@ void WebForm::SizePaintedLayer(PaintedLayer& layer) {
   const int width = device.Extent(layer.width);
   const int height = device.Extent(layer.height);
   kansu_size_canvas(layer.canvas, width, height);
+  layer.scale = deviceScale_;
   layer.shown.Sized(width, height);
   layer.dirty = {};
   layer.fresh.clear();
@@ -76,6 +78,7 @@ void WebForm::SizePaintedLayer(PaintedLayer& layer) {
 }
 
 void WebForm::PresentPaintedLayer(PaintedLayer& layer, const std::function<void()>& between) {
+  if (layer.scale != deviceScale_) return;  // out of view
   for (const PixelRect& part : layer.fresh) {
     if (between) between();
     PresentPaintedArea(layer, part);

@@ -52,9 +52,11 @@
   // each yield costs the start some 8 ms (its turn, the stack suspended and resumed, and the
   // program's next slice slower after the browser's turn: 24 yields made a cold start 100 ms
   // longer than none). Its longest tasks are the start's largest single steps (the window's
-  // making, its initial screen: 25 and 40 ms on the benchmark's machine), which no slice
-  // splits: a slice of 24 ms leaves about 6 yields and no task longer than at 4 ms.
-  const kSliceMs = webKit ? 24 : 4;
+  // making, its initial screen: 25 and 30 ms on the benchmark's machine), which no slice
+  // splits: a slice of 32 ms leaves about 4 yields, and the start's longest task some 35 ms
+  // (up to 58 where a slice runs into one of those steps; 24 ms slices: 30 to 34, and six
+  // yields that bring the window up some 17 ms later).
+  const kSliceMs = webKit ? 32 : 4;
   page.inSlice = () =>
     page.sliceStart !== undefined && performance.now() - page.sliceStart < kSliceMs;
 
