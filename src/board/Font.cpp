@@ -251,16 +251,15 @@ PixelRect Font::Draw(PixelImage& image, int x, int y, std::string_view utf8, dou
   return {changedLeft, changedTop, changedRight, changedBottom};
 }
 
-PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view utf8,
-                             double emPixels, PixelImage::Pixel pixel, PixelImage::Pixel back,
-                             int boldStrike) const {
-  if (!(emPixels > 0) || emPixels > 4096) return {};
-  const std::vector<char32_t> text = DecodeUtf8(utf8);
+Font::Coverage Font::GatherCoverage(const std::vector<char32_t>& text, int x, int y,
+                                    double emPixels, int boldStrike,
+                                    const PixelRect& clip) const {
   const int baseline = y + Ascent(emPixels);
   const int strikes = std::max(boldStrike, 0);
   // The glyphs' coverage gathered first over the part of the image they reach, then blended
   // once: where glyphs overlap, one pixel is blended once, from its greatest coverage.
-  PixelRect reach{};
+  Coverage out;
+  PixelRect& reach = out.reach;
   int pen = x;
   for (const char32_t c : text) {
     const int glyph = impl_->GlyphOf(c);
@@ -269,13 +268,12 @@ PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view u
     const int top = baseline + bitmap.top;
     reach = reach.United({left, top, left + bitmap.width + strikes, top + bitmap.height});
     pen += impl_->Advance(glyph, emPixels);
-    if (pen > image.Width() + 64) break;  // past the right edge nothing more can show
+    if (pen > clip.right + 64) break;  // past the right edge nothing more can show
   }
-  reach = reach.Intersected(image.Bounds());
+  reach = reach.Intersected(clip);
   if (reach.Empty()) return {};
   const int reachWidth = reach.right - reach.left;
-  std::vector<unsigned char> coverage(static_cast<std::size_t>(reachWidth) *
-                                      (reach.bottom - reach.top));
+  out.values.assign(static_cast<std::size_t>(reachWidth) * (reach.bottom - reach.top), 0);
   pen = x;
   for (const char32_t c : text) {
     const int glyph = impl_->GlyphOf(c);
@@ -289,19 +287,31 @@ PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view u
       for (int py = area.top; py < area.bottom; ++py) {
         const unsigned char* from =
             &bitmap.coverage[static_cast<std::size_t>(py - top) * bitmap.width + (area.left - left)];
-        unsigned char* to =
-            &coverage[static_cast<std::size_t>(py - reach.top) * reachWidth + (area.left - reach.left)];
+        unsigned char* to = &out.values[static_cast<std::size_t>(py - reach.top) * reachWidth +
+                                        (area.left - reach.left)];
         for (int i = 0; i < area.right - area.left; ++i) to[i] = std::max(to[i], from[i]);
       }
     }
     pen += impl_->Advance(glyph, emPixels);
-    if (pen > image.Width() + 64) break;
+    if (pen > clip.right + 64) break;
   }
-  int changedLeft = reach.right, changedTop = reach.bottom, changedRight = 0, changedBottom = 0;
-  for (int py = reach.top; py < reach.bottom; ++py) {
-    const unsigned char* row = &coverage[static_cast<std::size_t>(py - reach.top) * reachWidth];
-    for (int px = reach.left; px < reach.right; ++px) {
-      const unsigned covered = row[px - reach.left];
+  return out;
+}
+
+PixelRect Font::BlendCoverage(PixelImage& image, int x, int y, const Coverage& coverage,
+                              PixelImage::Pixel pixel, PixelImage::Pixel back) {
+  const PixelRect reach = coverage.reach;
+  const int reachWidth = reach.right - reach.left;
+  const PixelRect area =
+      PixelRect{reach.left + x, reach.top + y, reach.right + x, reach.bottom + y}.Intersected(
+          image.Bounds());
+  if (area.Empty()) return {};
+  int changedLeft = area.right, changedTop = area.bottom, changedRight = 0, changedBottom = 0;
+  for (int py = area.top; py < area.bottom; ++py) {
+    const unsigned char* row =
+        &coverage.values[static_cast<std::size_t>(py - y - reach.top) * reachWidth];
+    for (int px = area.left; px < area.right; ++px) {
+      const unsigned covered = row[px - x - reach.left];
       if (covered == 0) continue;
       const PixelImage::Pixel blended =
           covered == 255 ? pixel : PixelImage::Blend(pixel, back, covered);
@@ -315,6 +325,23 @@ PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view u
   }
   if (changedLeft >= changedRight) return {};
   return {changedLeft, changedTop, changedRight, changedBottom};
+}
+
+PixelRect Font::DrawSmoothed(PixelImage& image, int x, int y, std::string_view utf8,
+                             double emPixels, PixelImage::Pixel pixel, PixelImage::Pixel back,
+                             int boldStrike) const {
+  if (!(emPixels > 0) || emPixels > 4096) return {};
+  return BlendCoverage(image, 0, 0,
+                       GatherCoverage(DecodeUtf8(utf8), x, y, emPixels, boldStrike,
+                                      image.Bounds()),
+                       pixel, back);
+}
+
+Font::Coverage Font::SmoothedCoverage(std::string_view utf8, double emPixels,
+                                      int boldStrike) const {
+  if (!(emPixels > 0) || emPixels > 4096) return {};
+  constexpr int kFar = 1 << 28;  // unclipped: every glyph, wherever the text is drawn later
+  return GatherCoverage(DecodeUtf8(utf8), 0, 0, emPixels, boldStrike, {-kFar, -kFar, kFar, kFar});
 }
 
 std::vector<char32_t> DecodeUtf8(std::string_view utf8) {

@@ -55,9 +55,27 @@ class Font {
   PixelRect DrawSmoothed(PixelImage& image, int x, int y, std::string_view utf8, double emPixels,
                          PixelImage::Pixel pixel, PixelImage::Pixel back, int boldStrike) const;
 
+  // How much of each pixel the text's glyphs cover, 0 to 255, as DrawSmoothed blends them (of a
+  // pixel two glyphs or bold strikes overlap, the most either covers), over the pixels they
+  // reach, placed relative to the top-left of the text's first character cell. Made once, it
+  // is drawn again and again by BlendCoverage without the glyphs.
+  struct Coverage {
+    PixelRect reach;
+    std::vector<unsigned char> values;  // row by row, reach's width to a row
+  };
+  Coverage SmoothedCoverage(std::string_view utf8, double emPixels, int boldStrike) const;
+  // Draws the text whose coverage that is with the top-left of its first cell at (x, y), as
+  // DrawSmoothed draws it: the same pixels. Returns the rectangle it changed.
+  static PixelRect BlendCoverage(PixelImage& image, int x, int y, const Coverage& coverage,
+                                 PixelImage::Pixel pixel, PixelImage::Pixel back);
+
  private:
   struct Impl;
   explicit Font(std::unique_ptr<Impl> impl);
+  // The coverage of the text drawn with its first cell at (x, y), over the part of `clip`
+  // its glyphs reach; glyphs that start past clip's right edge are not looked at.
+  Coverage GatherCoverage(const std::vector<char32_t>& text, int x, int y, double emPixels,
+                          int boldStrike, const PixelRect& clip) const;
   std::unique_ptr<Impl> impl_;
 };
 

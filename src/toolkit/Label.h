@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "board/Font.h"
 #include "toolkit/Control.h"
 
 namespace kansu {
@@ -48,6 +50,13 @@ class Label : public Control {
     const void* reachFont = nullptr;
     double reachScale = 0;
     int reachLeft = 0, reachTop = 0, reachRight = 0, reachBottom = 0;
+    // Its caption's smoothed coverage at a scale, and the pixel each covered pixel of it
+    // takes in one colour on one background (a key of 0, never an opaque pixel, for none).
+    const void* coverageFont = nullptr;
+    double coverageScale = 0;
+    Font::Coverage coverage;
+    PixelImage::Pixel blendedColour = 0, blendedBack = 0;
+    std::vector<PixelImage::Pixel> blended;
   };
   Measures& KeptMeasures() const { return measures_; }
 

@@ -58,12 +58,43 @@ class Canvas {
     font.Draw(image_, X(left), Y(top), text, emPixels * scale_, PixelImage::ToPixel(colour),
               bold ? BoldStrike(scale_) : 0);
   }
-  // A caption with its edges smoothed on `back`.
-  void SmoothText(const Font& font, const std::string& text, int left, int top, double emPixels,
-                  bool bold, Colour colour, Colour back) {
-    font.DrawSmoothed(image_, X(left), Y(top), text, emPixels * scale_,
-                      PixelImage::ToPixel(colour), PixelImage::ToPixel(back),
-                      bold ? BoldStrike(scale_) : 0);
+  // A label's caption with its edges smoothed on `back`, from the coverage the label keeps
+  // for the font and the scale.
+  void SmoothText(const Font& font, const Label& label, const PaintedText& text, Colour back) {
+    Label::Measures& kept = label.KeptMeasures();
+    if (kept.coverageFont != &font || kept.coverageScale != scale_) {
+      kept.coverage = font.SmoothedCoverage(text.caption, text.em * scale_,
+                                            text.bold ? BoldStrike(scale_) : 0);
+      kept.coverageFont = &font;
+      kept.coverageScale = scale_;
+      kept.blendedColour = 0;
+    }
+    const PixelImage::Pixel colour = PixelImage::ToPixel(text.colour);
+    const PixelImage::Pixel under = PixelImage::ToPixel(back);
+    const Font::Coverage& coverage = kept.coverage;
+    if (kept.blendedColour != colour || kept.blendedBack != under) {
+      // Each pixel as Font::BlendCoverage blends it.
+      kept.blended.resize(coverage.values.size());
+      for (std::size_t i = 0; i < coverage.values.size(); ++i) {
+        const unsigned covered = coverage.values[i];
+        kept.blended[i] = covered == 255 ? colour : PixelImage::Blend(colour, under, covered);
+      }
+      kept.blendedColour = colour;
+      kept.blendedBack = under;
+    }
+    const int x = X(text.left), y = Y(text.top);
+    const PixelRect reach = coverage.reach;
+    const PixelRect area =
+        PixelRect{reach.left + x, reach.top + y, reach.right + x, reach.bottom + y}.Intersected(
+            image_.Bounds());
+    const int width = reach.right - reach.left;
+    for (int py = area.top; py < area.bottom; ++py) {
+      const std::size_t row = static_cast<std::size_t>(py - y - reach.top) * width;
+      for (int px = area.left; px < area.right; ++px) {
+        const std::size_t i = row + static_cast<std::size_t>(px - x - reach.left);
+        if (coverage.values[i] != 0) image_.Set(px, py, kept.blended[i]);
+      }
+    }
   }
   // A circle filling the square (left, top, size), its band within a logical pixel of the edge
   // in the border colour, smoothed on `back`: a device pixel takes as much of the circle's
@@ -127,8 +158,7 @@ void DrawLabel(Canvas& canvas, const Label& label, const Font& font, Colour unde
     canvas.Fill(place.left, place.top, place.width, place.height, look.backColour);
   }
   const PaintedText text = PaintedTextOf(label, &font);
-  canvas.SmoothText(font, text.caption, text.left, text.top, text.em, text.bold, text.colour,
-                    look.transparent ? under : look.backColour);
+  canvas.SmoothText(font, label, text, look.transparent ? under : look.backColour);
 }
 
 void DrawLineControl(Canvas& canvas, const LineControl& line) {
@@ -286,7 +316,8 @@ PixelImage KeptImageAt(const PictureBox& box, int scale) {
 }
 
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
-                      const Font* font, double scale, Colour containerBack) {
+                      const Font* font, double scale, Colour containerBack,
+                      const std::vector<PixelRect>* reach) {
   Canvas canvas(target, scale, -left, -top);
   const DeviceScale device{scale};
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
@@ -294,11 +325,12 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
   for (std::size_t i = children.size(); i-- > 0;) {
     const Control& child = *children[i];
     if (!PaintedByContainer(child.Kind())) continue;
-    if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
+    if (reach) {
+      if ((*reach)[i].Intersected(bounds).Empty()) continue;
+    } else if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
                                                           device, bounds)) {
       continue;  // found without asking the font: most of a step's repaints are a few rows
-    }
-    if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
+    } else if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
       continue;
     }
     switch (child.Kind()) {
@@ -325,7 +357,7 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
 }
 
 void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, double scale,
-                 const PixelImage& kept) {
+                 const PixelImage& kept, const std::vector<PixelRect>* reach) {
   const int w = WholePixels(box.Look().rect.width);
   const int h = WholePixels(box.Look().rect.height);
   const int inner = DeviceScale{scale}.Edge(kBorder);
@@ -343,7 +375,7 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
   target.FillRect({face.left, keptPlace.top, keptPlace.left, keptPlace.bottom}, white);
   target.FillRect({keptPlace.right, keptPlace.top, face.right, keptPlace.bottom}, white);
   DrawLightweights(target, left - inner, top - inner, box.Children(), box.Image().TextFont(),
-                   scale, box.Image().BackColor());
+                   scale, box.Image().BackColor(), reach);
   DrawBorder(outer, w, h);
 }
 

@@ -35,8 +35,16 @@ PixelImage KeptImageAt(const PictureBox& box, int scale);
 // kept image at that scale. `target` is the part of the box's outer place at that scale whose
 // top-left corner is device pixel (left, top) of the box: a part of the box is drawn as the
 // whole box would have it.
+// With `reach`, the box's LightweightReach at the scale, the painted controls out of the part
+// are passed over without being measured again.
 void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, double scale,
-                 const PixelImage& kept);
+                 const PixelImage& kept, const std::vector<PixelRect>* reach = nullptr);
+
+// The device pixels of a container's drawable area at `scale` that each of its `children` may
+// change when DrawLightweights draws it (what LightweightBounds says, covered at the scale),
+// one for each child in their order, empty for a child it does not draw: `reach` is made so.
+void LightweightReach(const std::vector<Control*>& children, const Font* font, double scale,
+                      std::vector<PixelRect>& reach);
 
 // The labels, line controls and shape among a container's `children`, the one created first on
 // top, as DrawPaintedParts draws them, at `scale`, into `target`, whose top-left corner is
@@ -45,8 +53,10 @@ void DrawBoxFace(PixelImage& target, int left, int top, const PictureBox& box, d
 // have smoothed edges, blended on what the lesson lays under them: a line control beneath, or
 // `containerBack`, the container's own colour (see LightweightBackground.h); the pixels they
 // do not touch are left as they are.
+// `reach`, when given, is the children's LightweightReach at the scale.
 void DrawLightweights(PixelImage& target, int left, int top, const std::vector<Control*>& children,
-                      const Font* font, double scale, Colour containerBack);
+                      const Font* font, double scale, Colour containerBack,
+                      const std::vector<PixelRect>* reach = nullptr);
 
 // Where a label shows at scale 1, in its container's logical pixels: its place rounded to whole
 // pixels (a half to even) and, with AutoSize, the size of its caption in `font`.

@@ -2,6 +2,8 @@
 // teacher's picture and the worksheet all draw them at.
 #include <algorithm>
 
+#include "board/DeviceGeometry.h"
+
 #include "toolkit/LineControl.h"
 #include "toolkit/PaintedParts.h"
 #include "toolkit/Pixels.h"
@@ -22,6 +24,17 @@ std::array<BorderBand, 6> SunkenBorder(int w, int h) {
            {1, 1, 1, h - 3, look::kBoxBorderInnerDark},
            {1, h - 2, w - 2, 1, look::kBoxBorderLight},
            {w - 2, 1, 1, h - 2, look::kBoxBorderLight}}};
+}
+
+void LightweightReach(const std::vector<Control*>& children, const Font* font, double scale,
+                      std::vector<PixelRect>& reach) {
+  const DeviceScale device{scale};
+  reach.clear();
+  for (const Control* child : children) {
+    reach.push_back(PaintedByContainer(child->Kind())
+                        ? device.Cover(LightweightBounds(*child, font, scale))
+                        : PixelRect{});
+  }
 }
 
 PixelPlace LabelPlace(const Label& label, const Font* font) {

@@ -4,6 +4,7 @@
 // pixel of the caption is a block of 16 × 16 whose painted share is its coverage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -126,6 +127,40 @@ TEST(SmoothText, ABlendLiesBetweenItsColours) {
                                                      row.coverage)),
               row.expected)
         << std::hex << row.over << " on " << row.under << " at " << std::dec << row.coverage;
+  }
+}
+
+// A caption's coverage made once, unclipped, and blended wherever the caption goes gives the
+// pixels that DrawSmoothed gives there, also where the image cuts the text off on any side, on
+// a picture that is not plain (so that a pixel left alone shows), plain and bold, at sizes of
+// scale 1 to 2.
+TEST(SmoothText, KeptCoverageBlendsTheSamePixelsAsDrawingTheText) {
+  const auto font = test::JapaneseFont();
+  ASSERT_TRUE(font);
+  struct Case {
+    const char* text;
+    double em;
+    int strike, x, y;
+  } const cases[] = {
+      {"点Ｐが動いた距離χ", 16, 0, 3, 2},  {"点Ｐが動いた距離χ", 32, 2, 5, 1},
+      {"１５cm", 24, 1, -9, 4},              {"5cm", 20, 0, 70, 3},
+      {"ABCD", 18, 1, 10, -8},               {"関数の利用", 40, 0, 4, 30},
+      {"P", 24, 2, -30, -30},
+  };
+  const auto white = PixelImage::ToPixel(kWhite);
+  const auto green = PixelImage::ToPixel(kBoard);
+  for (const Case& c : cases) {
+    PixelImage drawn(90, 40, kBoard);
+    for (int y = 0; y < 40; y += 3) drawn.FillRect({0, y, 90, y + 1}, PixelImage::ToPixel(0x00FFFF));
+    PixelImage blended = drawn;
+    const PixelRect byText = font->DrawSmoothed(drawn, c.x, c.y, c.text, c.em, white, green, c.strike);
+    const Font::Coverage coverage = font->SmoothedCoverage(c.text, c.em, c.strike);
+    const PixelRect byCoverage = Font::BlendCoverage(blended, c.x, c.y, coverage, white, green);
+    EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + 90 * 40, blended.Data())) << c.text;
+    EXPECT_EQ(byText.left, byCoverage.left) << c.text;
+    EXPECT_EQ(byText.top, byCoverage.top) << c.text;
+    EXPECT_EQ(byText.right, byCoverage.right) << c.text;
+    EXPECT_EQ(byText.bottom, byCoverage.bottom) << c.text;
   }
 }
 

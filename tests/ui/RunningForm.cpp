@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -142,8 +143,33 @@ QRgb RunningForm::BoardPixel(int x, int y) {
 }
 
 long RunningForm::ShownDiffersFromDrawing(const PictureBox& box) {
-  const auto* widget = static_cast<const PictureBoxWidget*>(WidgetOf(box));
-  const PixelImage& shown = Shown(*widget);
+  return DiffersFromDrawing(box, Shown(*WidgetOf(box)));
+}
+
+long RunningForm::OnScreenDiffersFromDrawing(const PictureBox& box) {
+  const QWidget* widget = WidgetOf(box);
+  QBackingStore* store = View().Widget().backingStore();
+  if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image) {
+    return -1;
+  }
+  const QImage& screen = *static_cast<const QImage*>(store->paintDevice());
+  const double ratio = widget->devicePixelRatioF();
+  const QPoint corner = widget->mapTo(&View().Widget(), QPoint(0, 0));
+  const int left = static_cast<int>(std::lround(corner.x() * ratio));
+  const int top = static_cast<int>(std::lround(corner.y() * ratio));
+  PixelImage shown(static_cast<int>(std::ceil(widget->width() * ratio)),
+                   static_cast<int>(std::ceil(widget->height() * ratio)), 0x123456);
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      if (!screen.valid(left + x, top + y)) return -1;
+      shown.Set(x, y, 0xFF000000u | screen.pixel(left + x, top + y));
+    }
+  }
+  return DiffersFromDrawing(box, shown);
+}
+
+long RunningForm::DiffersFromDrawing(const PictureBox& box, const PixelImage& shown) {
+  const QWidget* widget = WidgetOf(box);
   const double scale = box.Image().Scale();
   const double ratio = widget->devicePixelRatioF();
   const int w = WholePixels(box.Look().rect.width);

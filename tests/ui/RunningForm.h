@@ -54,6 +54,9 @@ class RunningForm {
   // scale), leaving out the windowed controls over it, which the platform draws; -1 when the
   // widget has not been shown at that scale.
   long ShownDiffersFromDrawing(const PictureBox& box);
+  // The same for what the window's backing store holds of the box now: the pixels its paints
+  // really left there, what the screen is given.
+  long OnScreenDiffersFromDrawing(const PictureBox& box);
   // What a picture box's widget or the window's own face shows now at its device scale, put
   // together from every band its paints sent to the screen (PaintedOverlay::SetWatch).
   const PixelImage& Shown(const QWidget& widget);
@@ -61,6 +64,10 @@ class RunningForm {
  private:
   QtEventLoop loop_;
   DesktopWindow window_;
+  // How many pixels of `shown` (the box's widget at its device scale) differ from the box
+  // drawn whole, leaving out the windowed controls over it.
+  long DiffersFromDrawing(const PictureBox& box, const PixelImage& shown);
+
   std::map<const QWidget*, PixelImage> shown_;
 };
 

@@ -161,6 +161,39 @@ TEST(Zoom, TheBoxesShowTheProgramsDrawingAtEveryScale) {
   ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
 }
 
+// What the window's backing store holds of each box after steps, a moved outline and a hidden
+// label, repainted a part at a time, is the box as the program draws it whole, at 100 %, at a
+// fractional zoom and at 200 %: the paints put their pixels where the screen takes them from,
+// every part of them and nothing beside.
+TEST(Zoom, TheScreenHoldsTheProgramsDrawingAfterEveryRepaint) {
+  RunningForm running;
+  const double ratio = running.View().Widget().devicePixelRatioF();
+  if (ratio != std::floor(ratio)) {
+    GTEST_SKIP() << "at a fractional pixel ratio a box need not start on a whole pixel of the "
+                    "backing store";
+  }
+  Form1& form = running.Form();
+  running.Compose({PieceKind::Triangle, PieceKind::None, PieceKind::QuarterCircle});
+  running.Toggle(form.Check1());
+  running.Toggle(form.Check2());
+  running.Toggle(form.Check3());
+  for (const int percent : {100, 150, 200}) {
+    while (running.View().Zoom().Percent() < percent) ZoomKey(running, Qt::Key_Plus);
+    ASSERT_EQ(running.View().Zoom().Percent(), percent);
+    for (int i = 0; i < 3; ++i) running.Click(form.susumu());
+    form.Line6(0).SetEnds(480, 10 + percent / 25, 590, 10 + percent / 25);
+    form.Label8(0).SetVisible(percent != 150);
+    for (PictureBox* box : {&form.kokuban(), &form.hyo(), &form.gamen()}) {
+      EXPECT_TRUE(test::WaitFor("on the screen as drawn",
+                                [&] { return running.OnScreenDiffersFromDrawing(*box) == 0; },
+                                std::chrono::seconds(10)))
+          << box->Name() << " at " << percent << " %: "
+          << running.OnScreenDiffersFromDrawing(*box) << " pixels differ";
+    }
+  }
+  ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
+}
+
 // Where the board's sunken border changes colour at 125 %, counted in device pixels from the
 // box's outer edge, worked out by hand: each logical edge scaled and rounded to the nearest
 // device pixel, a half going up. The board is 601 × 401 logical pixels; its outer dark band

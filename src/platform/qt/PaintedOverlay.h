@@ -16,7 +16,9 @@ namespace kansu {
 // device scale (the screen's pixel ratio times the zoom) a band of rows at a time, each band
 // shown one image pixel to one pixel of the screen as soon as it is drawn. Nothing of it is
 // kept between paints but the memory of one band: the window's own backing store is the one
-// copy of what is shown.
+// copy of what is shown. Where Qt paints into a raster image of the program's pixel words (the
+// backing store on every desktop platform), a band's rows go straight into it, within the
+// paint's own clip, without Qt's drawing of an image.
 class PaintedOverlay {
  public:
   // Draws a part of the container's image: `part` is its device pixels whose top-left corner
@@ -38,6 +40,10 @@ class PaintedOverlay {
   static constexpr int kBandRows = 64;
 
  private:
+  // Draws `part` (device pixels of the container) band by band and hands each to `show`.
+  void DrawBands(const PixelRect& part, const Draw& draw,
+                 const std::function<void(const PixelRect& band)>& show);
+
   PixelImage band_{0, 0, 0xFFFFFF};
   Watch watch_;
 };

@@ -141,10 +141,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
   const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
+  // Each child's reach found once for all the paint's bands.
+  LightweightReach(box_.Children(), box_.Image().TextFont(), scale, reach_);
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
     part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);
-    DrawBoxFace(part, left, top, box_, scale, kept);
+    DrawBoxFace(part, left, top, box_, scale, kept, &reach_);
     if (!paintedRing_.isEmpty()) {
       DrawFocusMark(
           part, left, top,

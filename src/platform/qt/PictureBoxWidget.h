@@ -74,6 +74,7 @@ class PictureBoxWidget : public QWidget {
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
   QRect paintedRing_;                        // where the focus ring was last shown
   PaintedOverlay overlay_;
+  std::vector<PixelRect> reach_;  // where each child may paint, as the last paint found it
 };
 
 }  // namespace kansu
