@@ -51,8 +51,12 @@ class PixelImage {
     return *this;
   }
   PixelImage(PixelImage&& other) noexcept
-      : width_(other.width_), height_(other.height_), stride_(other.stride_),
-        capacity_(other.capacity_), pixels_(std::move(other.pixels_)), data_(other.data_) {
+      : width_(other.width_),
+        height_(other.height_),
+        stride_(other.stride_),
+        capacity_(other.capacity_),
+        pixels_(std::move(other.pixels_)),
+        data_(other.data_) {
     other.width_ = other.height_ = other.stride_ = 0;
     other.capacity_ = 0;
     other.data_ = nullptr;
@@ -303,7 +307,6 @@ class PixelImage {
   std::size_t capacity_;  // the pixels the memory holds: Count() or more after a Reshape
   std::unique_ptr<Pixel[]> pixels_;  // null over another's memory
   Pixel* data_;                      // pixels_ or the memory the image lies over
-
 };
 
 }  // namespace kansu
