@@ -39,26 +39,38 @@ class PixelImage {
 
   PixelImage(int width, int height, Colour fill)
       : PixelImage(width, height, RawPixel{ToPixel(fill)}) {}
+  // A copy owns its pixels, rows next to each other, even of an image over other memory.
   PixelImage(const PixelImage& other) : PixelImage(other.width_, other.height_, Unfilled{}) {
-    std::memcpy(pixels_.get(), other.pixels_.get(), Count() * sizeof(Pixel));
+    for (int y = 0; y < height_; ++y) {
+      std::memcpy(data_ + Index(0, y), other.data_ + other.Index(0, y),
+                  static_cast<std::size_t>(width_) * sizeof(Pixel));
+    }
   }
   PixelImage& operator=(const PixelImage& other) {
     if (this != &other) *this = PixelImage(other);
     return *this;
   }
   PixelImage(PixelImage&& other) noexcept
-      : width_(other.width_), height_(other.height_), capacity_(other.capacity_),
-        pixels_(std::move(other.pixels_)) {
-    other.width_ = other.height_ = 0;
+      : width_(other.width_),
+        height_(other.height_),
+        stride_(other.stride_),
+        capacity_(other.capacity_),
+        pixels_(std::move(other.pixels_)),
+        data_(other.data_) {
+    other.width_ = other.height_ = other.stride_ = 0;
     other.capacity_ = 0;
+    other.data_ = nullptr;
   }
   PixelImage& operator=(PixelImage&& other) noexcept {
     width_ = other.width_;
     height_ = other.height_;
+    stride_ = other.stride_;
     capacity_ = other.capacity_;
     pixels_ = std::move(other.pixels_);
-    other.width_ = other.height_ = 0;
+    data_ = other.data_;
+    other.width_ = other.height_ = other.stride_ = 0;
     other.capacity_ = 0;
+    other.data_ = nullptr;
     return *this;
   }
 
@@ -66,11 +78,25 @@ class PixelImage {
   // them, so a buffer drawn afresh each time (a repainted band of a widget) is allocated only
   // when it grows.
   void Reshape(int width, int height) {
-    width_ = std::max(width, 0);
+    width_ = stride_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    if (Count() <= capacity_) return;
+    if (pixels_ && Count() <= capacity_) return;
     pixels_.reset(new Pixel[Count()]);
+    data_ = pixels_.get();
     capacity_ = Count();
+  }
+
+  // An image over `height` rows of `width` pixels that another owns, `stride` pixels from one
+  // row's start to the next (a part of a larger picture, as the window's backing store is):
+  // drawn into in place. The memory must outlive the image; a copy of it owns its pixels.
+  static PixelImage Over(Pixel* pixels, int width, int height, int stride) {
+    PixelImage image(0, 0, Unfilled{});
+    image.pixels_.reset();
+    image.width_ = std::max(width, 0);
+    image.height_ = std::max(height, 0);
+    image.stride_ = stride;
+    image.data_ = pixels;
+    return image;
   }
 
   // An image whose every pixel is clear (alpha 0), in one pass over its memory: a layer laid
@@ -103,8 +129,8 @@ class PixelImage {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // The pixel at (x, y), which must lie inside.
-  Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
-  void Set(int x, int y, Pixel pixel) { pixels_[Index(x, y)] = pixel; }
+  Pixel At(int x, int y) const { return data_[Index(x, y)]; }
+  void Set(int x, int y, Pixel pixel) { data_[Index(x, y)] = pixel; }
 
   // Sets every pixel of the rectangle that lies inside the image. Returns the part that really
   // changed (pixels that already had the colour are no change), so that the window repaints
@@ -118,8 +144,8 @@ class PixelImage {
     int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     if (rect.right - rect.left == 1) {
       // One column, as an upright line of the grid is: one pixel a row.
-      Pixel* at = pixels_.get() + Index(rect.left, rect.top);
-      for (int y = rect.top; y < rect.bottom; ++y, at += width_) {
+      Pixel* at = data_ + Index(rect.left, rect.top);
+      for (int y = rect.top; y < rect.bottom; ++y, at += stride_) {
         if (*at == pixel) continue;
         *at = pixel;
         top = std::min(top, y);
@@ -130,8 +156,8 @@ class PixelImage {
     if (rect.right - rect.left <= kNarrow) {
       // A few columns, as an upright line of a scaled pen or a pen's square along a slanting
       // line or an arc are: pixel by pixel, without searching each row from both ends.
-      Pixel* row = pixels_.get() + Index(rect.left, rect.top);
-      for (int y = rect.top; y < rect.bottom; ++y, row += width_) {
+      Pixel* row = data_ + Index(rect.left, rect.top);
+      for (int y = rect.top; y < rect.bottom; ++y, row += stride_) {
         for (int x = rect.left; x < rect.right; ++x) {
           Pixel& at = row[x - rect.left];
           if (at == pixel) continue;
@@ -145,7 +171,7 @@ class PixelImage {
       return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
     }
     for (int y = rect.top; y < rect.bottom; ++y) {
-      Pixel* row = &pixels_[Index(0, y)];
+      Pixel* row = data_ + Index(0, y);
       // Mostly the rectangle is already of that colour (a grid drawn again); only a row that
       // differs is searched for its first and last different pixel and filled between them.
       int first = rect.left;
@@ -163,7 +189,7 @@ class PixelImage {
   }
   // Sets one pixel; true when it changed.
   bool Change(int x, int y, Pixel pixel) {
-    Pixel& at = pixels_[Index(x, y)];
+    Pixel& at = data_[Index(x, y)];
     if (at == pixel) return false;
     at = pixel;
     return true;
@@ -181,7 +207,7 @@ class PixelImage {
     int top = height_;
     int bottom = 0;
     for (int y = from; y < to; ++y) {
-      Pixel* row = &pixels_[Index(0, y)];
+      Pixel* row = data_ + Index(0, y);
       if (std::memcmp(row, plain.Data(), rowBytes) == 0) continue;
       std::memcpy(row, plain.Data(), rowBytes);
       top = std::min(top, y);
@@ -190,7 +216,8 @@ class PixelImage {
     return top < bottom ? PixelRect{0, top, width_, bottom} : PixelRect{};
   }
 
-  const Pixel* Data() const { return pixels_.get(); }
+  // The top-left pixel; a row's start is BytesPerLine() bytes after the one above it.
+  const Pixel* Data() const { return data_; }
 
   // The rectangle's pixels as R, G, B, A bytes, row by row, for a browser's canvas.
   void ToRgba(const PixelRect& rect, std::vector<std::uint8_t>& out) const {
@@ -208,8 +235,11 @@ class PixelImage {
       }
     }
   }
-  Pixel* MutableData() { return pixels_.get(); }
-  int BytesPerLine() const { return width_ * static_cast<int>(sizeof(Pixel)); }
+  Pixel* MutableData() { return data_; }
+  // The first pixel of row y, which must lie inside.
+  const Pixel* Row(int y) const { return data_ + Index(0, y); }
+  Pixel* Row(int y) { return data_ + Index(0, y); }
+  int BytesPerLine() const { return stride_ * static_cast<int>(sizeof(Pixel)); }
 
  private:
   struct RawPixel {
@@ -219,13 +249,17 @@ class PixelImage {
   PixelImage(int width, int height, Unfilled)
       : width_(std::max(width, 0)),
         height_(std::max(height, 0)),
+        stride_(width_),
         capacity_(Count()),
-        pixels_(new Pixel[Count()]) {}
+        pixels_(new Pixel[Count()]),
+        data_(pixels_.get()) {}
   PixelImage(int width, int height, RawPixel fill)
       : width_(std::max(width, 0)),
         height_(std::max(height, 0)),
+        stride_(width_),
         capacity_(Count()),
-        pixels_(Filled(Count(), fill.value)) {}
+        pixels_(Filled(Count(), fill.value)),
+        data_(pixels_.get()) {}
 
   // `count` pixels of one value. The count is the one the memory was allocated for, held in
   // one variable: read again from the members after the allocation, it could (as far as the
@@ -263,13 +297,16 @@ class PixelImage {
   std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }
 
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) +
+           static_cast<std::size_t>(x);
   }
 
   int width_;
   int height_;
+  int stride_;            // pixels from a row's start to the next row's: width_ but in Over
   std::size_t capacity_;  // the pixels the memory holds: Count() or more after a Reshape
-  std::unique_ptr<Pixel[]> pixels_;
+  std::unique_ptr<Pixel[]> pixels_;  // null over another's memory
+  Pixel* data_;                      // pixels_ or the memory the image lies over
 };
 
 }  // namespace kansu

@@ -202,9 +202,7 @@ void Copy(const PixelImage& from, PixelImage& to, int left, int top) {
   const std::size_t bytes =
       static_cast<std::size_t>(into.right - into.left) * sizeof(PixelImage::Pixel);
   for (int y = into.top; y < into.bottom; ++y) {
-    std::memcpy(to.MutableData() + static_cast<std::size_t>(y) * to.Width() + into.left,
-                from.Data() + static_cast<std::size_t>(y - top) * from.Width() + (into.left - left),
-                bytes);
+    std::memcpy(to.Row(y) + into.left, from.Row(y - top) + (into.left - left), bytes);
   }
 }
 

@@ -198,8 +198,11 @@ class Form1 {
   BoardSpot keysTarget_;
   bool keysCarry_ = false;
   bool keysUsed_ = false;  // the board's description then begins with where the keys are
-  // The table's columns as printed, by x, for screen readers.
+  // The table's columns as printed, by x, for screen readers; told again only after a column
+  // changed, as spelling every column's numbers out at each step costs more than the rest of
+  // the description.
   std::map<int, TableColumn> tableColumns_;
+  bool tableSpokenStale_ = true;
   bool runInProgress_ = false;
   // The automatic run's steps are announced only now and then, so that a reader keeps up.
   AnnouncementPacer pacer_;

@@ -26,17 +26,22 @@ void Form1::PrintColumn(std::int16_t mode) {
   const std::optional<int> index = AreaIndexOf(x);
   if (std::floor(x) != x || !index) return;
   tableColumns_[static_cast<int>(x)] = {state_.area[*index].Cm2(), mode != 0};
+  tableSpokenStale_ = true;
 }
 
 void Form1::ClearTable() {
   hyo().Image().Cls();
   tableColumns_.clear();
+  tableSpokenStale_ = true;
 }
 
 void Form1::Describe() {
   const std::string board = SpokenBoard(state_.cells, DistanceNow(), AreaNow());
   kokuban().SetSpokenDescription(keysUsed_ ? KeysSpotSpoken() + "。" + board : board);
-  hyo().SetSpokenDescription(SpokenTable(tableColumns_));
+  if (tableSpokenStale_) {
+    hyo().SetSpokenDescription(SpokenTable(tableColumns_));
+    tableSpokenStale_ = false;
+  }
   std::optional<GraphPoint> last;
   if (state_.gx != kGraphOriginX) {
     const double x = (state_.gx - kGraphOriginX) / kGraphPixelsPerCm;

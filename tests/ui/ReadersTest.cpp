@@ -100,6 +100,42 @@ TEST(Readers, ThePicturesAreDescribedAndTheValuesAnnounced) {
   EXPECT_EQ(announced.back(), "自動が止まりました。x = 15.0 cm、y = 37.5 cm²");
 }
 
+// The table's description follows its columns through everything that prints or clears them:
+// a column printed pale by a step back, the table cleared by the return to the start and by
+// the table shown again.
+TEST(Readers, TheTablesDescriptionFollowsItsColumns) {
+  RunningForm running;
+  Form1& form = running.Form();
+  running.Compose({K::Square, K::Triangle, K::None});
+  running.Toggle(form.Check3());
+  const std::string noColumns = "x と y の表：列はありません";
+  const std::string atZero = "x と y の表：x = 0 のとき y = 0.0";
+  const struct {
+    const char* what;
+    std::vector<Control*> clicks;
+    std::string said;
+  } cases[] = {
+      {"two steps out", {&form.susumu(), &form.susumu()}, atZero + "、x = 1 のとき y = 5.0"},
+      {"two steps back and one out",
+       {&form.modoru(), &form.modoru(), &form.susumu()},
+       atZero + "、x = 1 のとき y = 5.0（薄い色）"},
+      {"out to x = 1 again", {&form.susumu()}, atZero + "、x = 1 のとき y = 5.0"},
+      {"back to the start and one step", {&form.Command2(), &form.susumu()}, atZero},
+      {"the table hidden and shown at x = 0.5", {&form.Check3(), &form.Check3()}, noColumns},
+      {"out to x = 1.5", {&form.susumu(), &form.susumu()}, "x と y の表：x = 1 のとき y = 5.0"},
+  };
+  for (const auto& c : cases) {
+    for (Control* control : c.clicks) {
+      if (auto* box = dynamic_cast<CheckBox*>(control)) {
+        running.Toggle(*box);
+      } else {
+        running.Click(*static_cast<CommandButton*>(control));
+      }
+    }
+    EXPECT_EQ(Said(Reader(running, form.hyo()), QAccessible::Description), c.said) << c.what;
+  }
+}
+
 TEST(Readers, EscSaysWhatWentHomeAndWhereTheKeysAre) {
   RunningForm running;
   Form1& form = running.Form();

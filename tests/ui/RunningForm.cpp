@@ -36,8 +36,9 @@ RunningForm::RunningForm() : window_(loop_, JapaneseFont()) {
       const PixelRect into = PixelRect{left, top, left + band.Width(), top + band.Height()}
                                  .Intersected(shown.Bounds());
       for (int y = into.top; y < into.bottom; ++y) {
-        const PixelImage::Pixel* from =
-            band.Data() + static_cast<std::size_t>(y - top) * band.Width() + (into.left - left);
+        // A band drawn in place lies over the window's backing store: its rows are that far
+        // apart, not a band's width.
+        const PixelImage::Pixel* from = band.Row(y - top) + (into.left - left);
         std::copy(from, from + (into.right - into.left),
                   shown.MutableData() + static_cast<std::size_t>(y) * width + into.left);
       }

@@ -81,13 +81,44 @@ void Put(const Screen& screen, const PixelImage::Pixel* from, int stride, const 
   for (const QRect& clip : screen.clip) rows(at.Intersected(ToPixelRect(clip)));
 }
 
+// The screen's pixels under `rect` (device pixels of the widget) as an image drawn into in
+// place, when every one of them lies within the paint's clip (so drawing there changes nothing
+// Qt did not ask for); else an empty image.
+PixelImage InPlaceOn(const Screen& screen, const PixelRect& rect) {
+  const PixelRect at{rect.left + screen.dx, rect.top + screen.dy, rect.right + screen.dx,
+                     rect.bottom + screen.dy};
+  const auto inside = [&at](const PixelRect& area) {
+    return at.left >= area.left && at.top >= area.top && at.right <= area.right &&
+           at.bottom <= area.bottom;
+  };
+  bool drawable = inside(screen.bounds);
+  if (drawable && !screen.clip.isEmpty()) {
+    drawable = std::any_of(screen.clip.begin(), screen.clip.end(),
+                           [&](const QRect& clip) { return inside(ToPixelRect(clip)); });
+  }
+  if (!drawable || screen.bytesPerLine % sizeof(PixelImage::Pixel) != 0) {
+    return PixelImage::Over(nullptr, 0, 0, 0);
+  }
+  return PixelImage::Over(
+      reinterpret_cast<PixelImage::Pixel*>(screen.bits + at.top * screen.bytesPerLine) + at.left,
+      at.right - at.left, at.bottom - at.top,
+      static_cast<int>(screen.bytesPerLine / static_cast<qsizetype>(sizeof(PixelImage::Pixel))));
+}
+
 }  // namespace
 
-void PaintedOverlay::DrawBands(const PixelRect& part, const Draw& draw,
+void PaintedOverlay::DrawBands(const PixelRect& part, const Draw& draw, const InPlace& inPlace,
                                const std::function<void(const PixelRect& band)>& show) {
   for (int top = part.top; top < part.bottom; top += kBandRows) {
     const PixelRect band{part.left, top, part.right, std::min(top + kBandRows, part.bottom)};
     if (band.Empty()) break;
+    // Drawn in place, the band's pixels are not copied again: the screen's are the one copy.
+    PixelImage onScreen = inPlace ? inPlace(band) : PixelImage::Over(nullptr, 0, 0, 0);
+    if (onScreen.Width() > 0) {
+      draw(onScreen, band.left, band.top);
+      if (watch_) watch_(onScreen, band.left, band.top);
+      continue;
+    }
     band_.Reshape(band.right - band.left, band.bottom - band.top);
     draw(band_, band.left, band.top);
     show(band);
@@ -120,9 +151,11 @@ void PaintedOverlay::Paint(QWidget& widget, QPainter& painter, const QRegion& re
                         Qt::ReplaceClip);
     painter.drawImage(at, shown, QRectF(0, 0, band_.Width(), band_.Height()));
   };
+  InPlace inPlace;
+  if (screen) inPlace = [&](const PixelRect& band) { return InPlaceOn(*screen, band); };
   for (const QRect& rect : region) {
     // The device pixels the rectangle touches: drawn again whole, shown whole.
-    DrawBands(DevicePixelsOf(rect, ratio).Intersected(all), draw, show);
+    DrawBands(DevicePixelsOf(rect, ratio).Intersected(all), draw, inPlace, show);
   }
 }
 

@@ -17,8 +17,9 @@ namespace kansu {
 // shown one image pixel to one pixel of the screen as soon as it is drawn. Nothing of it is
 // kept between paints but the memory of one band: the window's own backing store is the one
 // copy of what is shown. Where Qt paints into a raster image of the program's pixel words (the
-// backing store on every desktop platform), a band's rows go straight into it, within the
-// paint's own clip, without Qt's drawing of an image.
+// backing store on every desktop platform), a band is drawn in place in it when it lies wholly
+// within the paint's own clip, and otherwise its rows are copied into it within that clip,
+// without Qt's drawing of an image.
 class PaintedOverlay {
  public:
   // Draws a part of the container's image: `part` is its device pixels whose top-left corner
@@ -40,8 +41,10 @@ class PaintedOverlay {
   static constexpr int kBandRows = 64;
 
  private:
-  // Draws `part` (device pixels of the container) band by band and hands each to `show`.
-  void DrawBands(const PixelRect& part, const Draw& draw,
+  // Draws `part` (device pixels of the container) band by band: straight into the image
+  // `inPlace` gives for a band, where it gives one; else into band_, handed to `show`.
+  using InPlace = std::function<PixelImage(const PixelRect& band)>;
+  void DrawBands(const PixelRect& part, const Draw& draw, const InPlace& inPlace,
                  const std::function<void(const PixelRect& band)>& show);
 
   PixelImage band_{0, 0, 0xFFFFFF};
