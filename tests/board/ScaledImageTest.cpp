@@ -39,6 +39,17 @@ DrawingHistory Nothing() {
   return history;
 }
 
+// A box outlined with pens of two widths and filled green inside.
+DrawingHistory OutlinedAndFilledBox() {
+  DrawingHistory history = Nothing();
+  history.Add(LineOp(4, 4, 30, 4, 2));
+  history.Add(LineOp(30, 4, 30, 20, 1));
+  history.Add(LineOp(30, 20, 4, 20, 2));
+  history.Add(LineOp(4, 20, 4, 4, 1));
+  history.Add(FillOp(10, 10, kInk, 0x00FF00));
+  return history;
+}
+
 bool Same(const PixelImage& a, const PixelImage& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
   for (int y = 0; y < a.Height(); ++y) {
@@ -52,12 +63,7 @@ bool Same(const PixelImage& a, const PixelImage& b) {
 // An image drawn when first needed holds no pixels while it waits, whatever is drawn, cleared
 // or rescaled; drawn then, it is the image drawn as it went at the scale it was last given.
 TEST(ScaledImage, AWaitingImageHoldsNothingUntilDrawnFromTheHistory) {
-  DrawingHistory history = Nothing();
-  history.Add(LineOp(4, 4, 30, 4, 2));
-  history.Add(LineOp(30, 4, 30, 20, 1));
-  history.Add(LineOp(30, 20, 4, 20, 2));
-  history.Add(LineOp(4, 20, 4, 4, 1));
-  history.Add(FillOp(10, 10, kInk, 0x00FF00));
+  const DrawingHistory history = OutlinedAndFilledBox();
   for (const double scale : {1.0, 2.0, 1.25}) {
     ScaledImage waiting(40, 30, kBack, ScaledImage::FirstDrawing::WhenNeeded);
     ScaledImage asItGoes(40, 30, kBack);
@@ -92,12 +98,7 @@ TEST(ScaledImage, AWaitingImageHoldsNothingUntilDrawnFromTheHistory) {
 // A box outlined and filled: drawn at a scale, or drawn at scale 1 and then again at that
 // scale from the history, it is the same image; back at scale 1 it is the designed picture.
 TEST(ScaledImage, DrawsTheHistoryAgainAsItDrawsIt) {
-  DrawingHistory history = Nothing();
-  history.Add(LineOp(4, 4, 30, 4, 2));
-  history.Add(LineOp(30, 4, 30, 20, 1));
-  history.Add(LineOp(30, 20, 4, 20, 2));
-  history.Add(LineOp(4, 20, 4, 4, 1));
-  history.Add(FillOp(10, 10, kInk, 0x00FF00));
+  const DrawingHistory history = OutlinedAndFilledBox();
 
   ScaledImage designed(40, 30, kBack);
   history.ForEach([&](const DrawOp& op) { designed.Draw(op); });
