@@ -313,9 +313,7 @@ PixelRect Font::BlendCoverage(PixelImage& image, int x, int y, const Coverage& c
     for (int px = area.left; px < area.right; ++px) {
       const unsigned covered = row[px - x - reach.left];
       if (covered == 0) continue;
-      const PixelImage::Pixel blended =
-          covered == 255 ? pixel : PixelImage::Blend(pixel, back, covered);
-      if (image.Change(px, py, blended)) {
+      if (image.Change(px, py, CoveredPixel(covered, pixel, back))) {
         changedLeft = std::min(changedLeft, px);
         changedRight = std::max(changedRight, px + 1);
         changedTop = std::min(changedTop, py);

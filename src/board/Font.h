@@ -68,6 +68,11 @@ class Font {
   // DrawSmoothed draws it: the same pixels. Returns the rectangle it changed.
   static PixelRect BlendCoverage(PixelImage& image, int x, int y, const Coverage& coverage,
                                  PixelImage::Pixel pixel, PixelImage::Pixel back);
+  // The pixel that a pixel `covered` of 255 by text in `pixel` on `back` is drawn in.
+  static constexpr PixelImage::Pixel CoveredPixel(unsigned covered, PixelImage::Pixel pixel,
+                                                  PixelImage::Pixel back) {
+    return covered == 255 ? pixel : PixelImage::Blend(pixel, back, covered);
+  }
 
  private:
   struct Impl;

@@ -89,9 +89,16 @@ void ScaledImage::DrawWaiting(const DrawingHistory& history) {
 
 void ScaledImage::DrawAnew(const DrawingHistory& history) {
   const Colour background = history.Background();
-  image_ = PixelImage(device_.Extent(width_), device_.Extent(height_), background);
-  logical_ =
-      PixelImage(device_.scale == 1 ? 0 : width_, device_.scale == 1 ? 0 : height_, background);
+  // Images of the right size are cleared in place; others are made anew.
+  const auto clearedTo = [background](PixelImage& image, int width, int height) {
+    if (image.Width() == width && image.Height() == height) {
+      image.Fill(PixelImage::ToPixel(background));
+    } else {
+      image = PixelImage(width, height, background);
+    }
+  };
+  clearedTo(image_, device_.Extent(width_), device_.Extent(height_));
+  clearedTo(logical_, device_.scale == 1 ? 0 : width_, device_.scale == 1 ? 0 : height_);
   logicalDrawnSinceClear_ = logical_.Bounds();
   drawnSinceClear_ = {};
   history.ForEach([this](const DrawOp& op) { Draw(op); });
@@ -175,21 +182,8 @@ PixelRect ScaledImage::Clear(Colour back, Colour lastBack) {
 void ScaledImage::Redraw(double scale, const DrawingHistory& history) {
   scale = std::clamp(scale, kSmallestScale, kLargestScale);
   if (!(scale == scale)) scale = 1;
-  if (waiting_) {
-    device_.scale = scale;  // drawn at it once needed
-    return;
-  }
-  if (scale != device_.scale) {
-    device_.scale = scale;
-    DrawAnew(history);
-    return;
-  }
-  const PixelImage::Pixel pixel = PixelImage::ToPixel(history.Background());
-  image_.Fill(pixel);
-  logical_.Fill(pixel);
-  logicalDrawnSinceClear_ = logical_.Bounds();
-  history.ForEach([this](const DrawOp& op) { Draw(op); });
-  drawnSinceClear_ = drawnSinceClear_.United(image_.Bounds());
+  device_.scale = scale;
+  if (!waiting_) DrawAnew(history);  // a waiting image is drawn at the scale once needed
 }
 
 }  // namespace kansu

@@ -73,11 +73,9 @@ class Canvas {
     const PixelImage::Pixel under = PixelImage::ToPixel(back);
     const Font::Coverage& coverage = kept.coverage;
     if (kept.blendedColour != colour || kept.blendedBack != under) {
-      // Each pixel as Font::BlendCoverage blends it.
       kept.blended.resize(coverage.values.size());
       for (std::size_t i = 0; i < coverage.values.size(); ++i) {
-        const unsigned covered = coverage.values[i];
-        kept.blended[i] = covered == 255 ? colour : PixelImage::Blend(colour, under, covered);
+        kept.blended[i] = Font::CoveredPixel(coverage.values[i], colour, under);
       }
       kept.blendedColour = colour;
       kept.blendedBack = under;
