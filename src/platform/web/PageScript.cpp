@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+using emscripten::EM_VAL;
+
 // Each function hands its call to the page's own script (src/platform/web/js, put into the
 // page when it is built), which keeps its functions on the one global object kansuPage. Only
 // what that script cannot reach is passed from here: the program's memory (HEAPU8) and its
@@ -45,4 +47,16 @@ EM_JS(void, kansu_add_font, (const uint8_t* bytes, int length), {
 });
 EM_JS(void, kansu_show_ended, (), { kansuPage.showEnded(); });
 EM_JS(void, kansu_space_letters, (int id), { kansuPage.spaceLetters(id); });
+EM_JS(EM_VAL, kansu_create_element, (EM_VAL parent, const char* tag, bool svg), {
+  return Emval.toHandle(kansuPage.createElement(Emval.toValue(parent), UTF8ToString(tag), svg));
+});
+EM_JS(void, kansu_set_style, (EM_VAL element, const char* property, const char* value), {
+  kansuPage.setStyle(Emval.toValue(element), UTF8ToString(property), UTF8ToString(value));
+});
+EM_JS(void, kansu_set_attribute, (EM_VAL element, const char* name, const char* value), {
+  kansuPage.setAttribute(Emval.toValue(element), UTF8ToString(name), UTF8ToString(value));
+});
+EM_JS(void, kansu_place, (EM_VAL element, int left, int top, bool withSize, int width, int height), {
+  kansuPage.place(Emval.toValue(element), left, top, withSize, width, height);
+});
 // clang-format on

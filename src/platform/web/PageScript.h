@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emscripten/val.h>
+
 #include <cstdint>
 
 // The page's script (src/platform/web/js), called from C++. Elements are found by the id "k" and
@@ -50,4 +52,12 @@ void kansu_show_ended();
 // Spaces the first part of a button's caption (its first child) by the width of the blanks
 // in its data-gap.
 void kansu_space_letters(int id);
+// The page's elements, passed as embind's handles to them (emscripten::val::as_handle): a new
+// element as the last child of `parent` (an SVG one with `svg`), a style property or an
+// attribute set, a place in whole CSS pixels (and a size, with `withSize`).
+emscripten::EM_VAL kansu_create_element(emscripten::EM_VAL parent, const char* tag, bool svg);
+void kansu_set_style(emscripten::EM_VAL element, const char* property, const char* value);
+void kansu_set_attribute(emscripten::EM_VAL element, const char* name, const char* value);
+void kansu_place(emscripten::EM_VAL element, int left, int top, bool withSize, int width,
+                 int height);
 }

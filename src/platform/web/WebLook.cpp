@@ -1,42 +1,9 @@
 #include "platform/web/WebLook.h"
 
-#include <emscripten.h>
-
+#include "platform/web/PageScript.h"
 #include "toolkit/ObserverLink.h"
 #include "toolkit/Pixels.h"
 #include "toolkit/Twips.h"
-
-using emscripten::EM_VAL;
-
-// The elements' most frequent operations as single calls into the page, each element passed as
-// embind's handle to it: through emscripten::val every name, value and element of a call goes
-// through embind's conversions one at a time, several times the cost of the operation itself,
-// and the start makes well over a thousand of them (in WebKit some 10 µs each, against 1).
-// clang-format off
-EM_JS(EM_VAL, kansu_create_element, (EM_VAL parent, const char* tag, bool svg), {
-  const name = UTF8ToString(tag);
-  const element = svg ? document.createElementNS('http://www.w3.org/2000/svg', name)
-                      : document.createElement(name);
-  Emval.toValue(parent).appendChild(element);
-  return Emval.toHandle(element);
-});
-EM_JS(void, kansu_set_style, (EM_VAL element, const char* property, const char* value), {
-  Emval.toValue(element).style[UTF8ToString(property)] = UTF8ToString(value);
-});
-EM_JS(void, kansu_set_attribute, (EM_VAL element, const char* name, const char* value), {
-  Emval.toValue(element).setAttribute(UTF8ToString(name), UTF8ToString(value));
-});
-// Whole CSS pixels, as CssPixels writes them.
-EM_JS(void, kansu_place, (EM_VAL element, int left, int top, bool withSize, int width, int height), {
-  const style = Emval.toValue(element).style;
-  style.position = 'absolute';
-  style.left = left + 'px';
-  style.top = top + 'px';
-  if (!withSize) return;
-  style.width = width + 'px';
-  style.height = height + 'px';
-});
-// clang-format on
 
 namespace kansu {
 
