@@ -187,6 +187,21 @@ class PixelImage {
     }
     return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
   }
+  // Sets the pixels left … right − 1 of row y, cut to the image; returns the part that really
+  // changed. A line's or an arc's pen writes its pixels a row's span at a time here.
+  PixelRect FillRow(int y, int left, int right, Pixel pixel) {
+    if (y < 0 || y >= height_) return {};
+    left = std::max(left, 0);
+    right = std::min(right, width_);
+    Pixel* row = data_ + Index(0, y);
+    int first = left;
+    while (first < right && row[first] == pixel) ++first;
+    if (first >= right) return {};
+    int last = right - 1;
+    while (row[last] == pixel) --last;
+    FillPixels(row + first, static_cast<std::size_t>(last + 1 - first), pixel);
+    return {first, y, last + 1, y + 1};
+  }
   // Sets one pixel; true when it changed.
   bool Change(int x, int y, Pixel pixel) {
     Pixel& at = data_[Index(x, y)];
