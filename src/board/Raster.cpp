@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -31,11 +32,14 @@ class PenSpans {
  public:
   PenSpans(PixelImage& image, int penWidth, PixelImage::Pixel pixel)
       : image_(image), penWidth_(std::max(penWidth, 1)), pixel_(pixel) {
-    // The rows a square can hold open inside the image, each in a slot of its own.
-    const int rows = std::max(std::min(penWidth_, image_.Height()), 1);
-    if (rows > static_cast<int>(inlineSpans_.size())) wideSpans_.resize(rows);
-    spans_ = rows > static_cast<int>(inlineSpans_.size()) ? wideSpans_.data() : inlineSpans_.data();
-    slots_ = rows;
+    // The rows a square can hold open inside the image, each in a slot of its own: a row's
+    // slot is its number masked to a power of two, as a division a row would cost more than
+    // the span's own update.
+    const auto rows = std::bit_ceil(
+        static_cast<unsigned>(std::max(std::min(penWidth_, image_.Height()), 1)));
+    if (rows > inlineSpans_.size()) wideSpans_.resize(rows);
+    spans_ = rows > inlineSpans_.size() ? wideSpans_.data() : inlineSpans_.data();
+    slotMask_ = static_cast<int>(rows) - 1;
   }
   PenSpans(const PenSpans&) = delete;
   PenSpans& operator=(const PenSpans&) = delete;
@@ -84,7 +88,7 @@ class PenSpans {
   struct Span {
     int left, right;
   };
-  Span& SpanOf(int row) { return spans_[row % slots_]; }
+  Span& SpanOf(int row) { return spans_[row & slotMask_]; }
   void WriteRows(int from, int to) {
     for (int row = from; row < to; ++row) {
       const Span& span = SpanOf(row);
@@ -101,7 +105,7 @@ class PenSpans {
   std::array<Span, 16> inlineSpans_{};
   std::vector<Span> wideSpans_;  // for a pen wider than the inline slots
   Span* spans_ = nullptr;
-  int slots_ = 1;
+  int slotMask_ = 0;
   int openTop_ = 0;
   int openBottom_ = 0;
   bool started_ = false;
