@@ -35,8 +35,8 @@ class PenSpans {
     // The rows a square can hold open inside the image, each in a slot of its own: a row's
     // slot is its number masked to a power of two, as a division a row would cost more than
     // the span's own update.
-    const auto rows = std::bit_ceil(
-        static_cast<unsigned>(std::max(std::min(penWidth_, image_.Height()), 1)));
+    const auto rows =
+        std::bit_ceil(static_cast<unsigned>(std::max(std::min(penWidth_, image_.Height()), 1)));
     if (rows > inlineSpans_.size()) wideSpans_.resize(rows);
     spans_ = rows > inlineSpans_.size() ? wideSpans_.data() : inlineSpans_.data();
     slotMask_ = static_cast<int>(rows) - 1;

@@ -169,11 +169,10 @@ TEST(DrawFigureUnderGrid, GivesTheBoardOfTheFigureWithTheGridUnderneathAtEverySc
             board->SetForeColor(c.outline);
             board->SetDrawWidth(c.penBefore);
           }
-          const std::string what = "cells " + std::to_string(static_cast<int>(first)) +
-                                   std::to_string(static_cast<int>(second)) +
-                                   std::to_string(static_cast<int>(third)) + " at scale " +
-                                   std::to_string(c.scale) + ", outline " +
-                                   std::to_string(c.outline);
+          const std::string what =
+              "cells " + std::to_string(static_cast<int>(first)) +
+              std::to_string(static_cast<int>(second)) + std::to_string(static_cast<int>(third)) +
+              " at scale " + std::to_string(c.scale) + ", outline " + std::to_string(c.outline);
           for (const int x : c.places) {
             DrawFigure(under, {first, second, third}, static_cast<std::int16_t>(x), true);
             DrawGrid(under);

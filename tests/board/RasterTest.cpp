@@ -200,8 +200,7 @@ PixelRect DrawStroke(PixelImage& image, const Stroke& stroke, const DeviceScale&
 // draws on a clear picture of that size. A line's path holds one pixel for each column or row
 // along its longer extent, each a step from the one before.
 std::vector<std::pair<int, int>> PathOf(int width, int height, const Stroke& stroke,
-                                        const DeviceScale& device, int logicalPen,
-                                        int devicePen) {
+                                        const DeviceScale& device, int logicalPen, int devicePen) {
   PixelImage clear(width, height, kBack);
   DrawStroke(clear, stroke, device, logicalPen, devicePen, 1, PixelImage::ToPixel(kPen));
   const PixelSet pixels = PenPixels(clear);
@@ -278,7 +277,8 @@ TEST(DrawLine, APenLeavesExactlyItsSquaresStampedAlongThePath) {
         const auto path = PathOf(width, height, stroke, device, logicalPen, devicePen);
         const auto [expected, expectedChange] = Stamped(before, path, devicePen, pen);
         PixelImage drawn = before;
-        const PixelRect changed = DrawStroke(drawn, stroke, device, logicalPen, devicePen, devicePen, pen);
+        const PixelRect changed =
+            DrawStroke(drawn, stroke, device, logicalPen, devicePen, devicePen, pen);
         const std::string where = std::string(stroke.arc ? "arc" : "line") + " at scale " +
                                   std::to_string(scale) + ", pen " + std::to_string(devicePen) +
                                   ", round " + std::to_string(round);
