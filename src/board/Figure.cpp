@@ -30,6 +30,8 @@ constexpr double kGridLeft = 22;
 constexpr int kGridRows = 5;
 constexpr int kGridColumns = 31;
 constexpr double kGridRowLength = 560;
+// The pen the grid leaves set: the outlines' width.
+constexpr int kPenAfterGrid = 2;
 
 // Fills the piece just outlined at left edge x: white where it lies left of AB, grey where it
 // lies right of AB, both bounded by the outline colour.
@@ -45,13 +47,8 @@ void FillCell(Surface& board, std::int16_t x) {
   }
 }
 
-}  // namespace
-
-void DrawFigure(Surface& board, const Cells& cells, std::int16_t x, bool gridShown) {
-  board.Cls();
-  // The grid comes first, so that side AB drawn over it stays closed where the grid's rows
-  // cross it and keeps the white part of a piece apart from its grey part.
-  if (gridShown) DrawGrid(board);
+// Side AB, then the pieces of the cells with P at x, each outlined and filled.
+void DrawPieces(Surface& board, const Cells& cells, std::int16_t x) {
   board.LineStep(kCornerA.x, kCornerA.y, 0, kBase - kTop);
   board.SetFillStyle(FillStyle::Solid);
   board.SetFillColor(QBColor(6));
@@ -67,6 +64,26 @@ void DrawFigure(Surface& board, const Cells& cells, std::int16_t x, bool gridSho
   }
 }
 
+}  // namespace
+
+void DrawFigure(Surface& board, const Cells& cells, std::int16_t x, bool gridShown) {
+  board.Cls();
+  // The grid comes first, so that side AB drawn over it stays closed where the grid's rows
+  // cross it and keeps the white part of a piece apart from its grey part.
+  if (gridShown) DrawGrid(board);
+  DrawPieces(board, cells, x);
+}
+
+void DrawFigureUnderGrid(Surface& board, const Cells& cells, std::int16_t x) {
+  if (board.ForeColor() == kGridColour) {
+    DrawFigure(board, cells, x, true);
+    return;
+  }
+  board.Cls();
+  board.SetDrawWidth(kPenAfterGrid);
+  DrawPieces(board, cells, x);
+}
+
 void DrawGrid(Surface& board) {
   board.SetDrawWidth(1);
   for (int i = 0; i < kGridRows; ++i) {
@@ -75,7 +92,7 @@ void DrawGrid(Surface& board) {
   for (int i = 0; i < kGridColumns; ++i) {
     board.LineStep(kGridLeft + kPixelsPerCm * i, kTop, 0, kBase - kTop, kGridColour);
   }
-  board.SetDrawWidth(2);
+  board.SetDrawWidth(kPenAfterGrid);
 }
 
 void DrawQuarterCircleCell(Surface& board, std::int16_t x) {

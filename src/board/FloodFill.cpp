@@ -23,6 +23,16 @@ void FloodFillScratch::Begin(std::size_t pixels) {
   visitedBounds = {};
 }
 
+const std::vector<int>& FloodFillScratch::LogicalOf(const DeviceScale& device, int extent) {
+  extent = std::max(extent, 0);
+  if (logicalOfScale_ != device.scale || logicalOf_.size() < static_cast<std::size_t>(extent)) {
+    logicalOf_.resize(static_cast<std::size_t>(extent));
+    for (int d = 0; d < extent; ++d) logicalOf_[d] = device.LogicalOf(d);
+    logicalOfScale_ = device.scale;
+  }
+  return logicalOf_;
+}
+
 namespace {
 
 // The first of marks [from, to) that is `mark` (with `equal`) or is not (without), or `to`:
@@ -229,39 +239,51 @@ PixelRect FloodFillLikeLogical(PixelImage& image, const DeviceScale& device, Col
   // firstColumn[a] … firstColumn[b] − 1 (none, where the scale is below 1 and b = a + 1 may
   // fall between device pixels' middles).
   const std::size_t logicalColumns = static_cast<std::size_t>(reached.right - reached.left);
-  std::vector<int> firstColumn(logicalColumns + 1, area.right);
+  const std::vector<int>& logicalOf =
+      scratch.LogicalOf(device, std::max(image.Width(), image.Height()));
+  std::vector<int>& firstColumn = scratch.firstColumn;
+  firstColumn.assign(logicalColumns + 1, area.right);
   for (int dx = area.left, lx = reached.left; dx < area.right && lx <= reached.right; ++dx) {
-    for (const int ofColumn = device.LogicalOf(dx); lx <= reached.right && lx <= ofColumn; ++lx) {
+    for (const int ofColumn = logicalOf[dx]; lx <= reached.right && lx <= ofColumn; ++lx) {
       firstColumn[lx - reached.left] = dx;
     }
   }
   Spreader spread(image, border, fill, scratch);
   const FloodFillScratch::Mark reachedMark = logical.Generation();
+  // The device columns under each run of logical pixels the logical fill reached in one
+  // logical row (beside them lies what it did not: half of a triangle's or a quarter circle's
+  // box), found once for all the device rows of that logical row.
+  std::vector<std::pair<int, int>>& columns = scratch.seedColumns;
+  int columnsOfRow = reached.top - 1;
   for (int dy = area.top; dy < area.bottom; ++dy) {
-    const int ly = device.LogicalOf(dy);
+    const int ly = logicalOf[dy];
     if (ly < reached.top || ly >= reached.bottom) continue;
-    const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
+    if (ly != columnsOfRow) {
+      columnsOfRow = ly;
+      columns.clear();
+      const std::size_t logicalRow = static_cast<std::size_t>(ly) * logicalWidth;
+      const auto logicalAt = [&](int lx) { return logicalRow + lx; };
+      for (int lx = reached.left; lx < reached.right;) {
+        lx = static_cast<int>(
+            FindMark(logical.Marks(), logicalAt(lx), logicalAt(reached.right), reachedMark, true) -
+            logicalRow);
+        if (lx >= reached.right) break;
+        const int lxEnd = static_cast<int>(FindMark(logical.Marks(), logicalAt(lx),
+                                                    logicalAt(reached.right), reachedMark, false) -
+                                           logicalRow);
+        columns.emplace_back(firstColumn[lx - reached.left], firstColumn[lxEnd - reached.left]);
+        lx = lxEnd;
+      }
+    }
     const std::size_t deviceRow = static_cast<std::size_t>(dy) * image.Width();
-    const auto logicalAt = [&](int lx) { return logicalRow + lx; };
-    // Each run of logical pixels the logical fill reached (beside them lies what it did not:
-    // half of a triangle's or a quarter circle's box) gives the device pixels to seed from.
-    for (int lx = reached.left; lx < reached.right;) {
-      lx = static_cast<int>(
-          FindMark(logical.Marks(), logicalAt(lx), logicalAt(reached.right), reachedMark, true) -
-          logicalRow);
-      if (lx >= reached.right) break;
-      const int lxEnd = static_cast<int>(FindMark(logical.Marks(), logicalAt(lx),
-                                                  logicalAt(reached.right), reachedMark, false) -
-                                         logicalRow);
-      const int to = firstColumn[lxEnd - reached.left];
-      for (int dx = firstColumn[lx - reached.left]; dx < to;) {
+    for (const auto& [from, to] : columns) {
+      for (int dx = from; dx < to;) {
         // Most of the run has been reached by an earlier seed's spread: passed over first.
         dx = static_cast<int>(spread.SkipVisited(deviceRow + dx, deviceRow + to) - deviceRow);
         if (dx >= to) break;
         if (spread.Open(deviceRow + dx)) spread.From(dx, dy);
         ++dx;
       }
-      lx = lxEnd;
     }
   }
   return spread.Changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/PixelImage.h"
@@ -23,11 +24,23 @@ class FloodFillScratch {
   // The rows and columns the last fill visited.
   PixelRect visitedBounds{};
 
+  // The logical pixel of each device pixel 0 … extent − 1 of a row or a column at the scale
+  // (DeviceScale::LogicalOf), worked out once for the scale and kept: a fill at a scale asks
+  // it of every device row and column it seeds along.
+  const std::vector<int>& LogicalOf(const DeviceScale& device, int extent);
+
+  // Memory a fill at a scale reuses from one fill to the next: the first device column of
+  // each logical column, and the device columns to seed along in a row.
+  std::vector<int> firstColumn;
+  std::vector<std::pair<int, int>> seedColumns;
+
  private:
   // A pixel is visited when its mark is this generation. A byte a pixel keeps the walk's
   // memory traffic small; the marks are cleared once every 255 fills.
   std::vector<Mark> marks_;
   Mark generation_ = 0;
+  std::vector<int> logicalOf_;
+  double logicalOfScale_ = 0;
 };
 
 // The border-bounded flood fill: paints `fill` over every pixel reached from (x, y) by

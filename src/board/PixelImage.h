@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -141,35 +142,18 @@ class PixelImage {
     // A rectangle beside the image (a wide pen off its edge) has nothing inside it; the row
     // search below starts from its left end and must not run before a row's first pixel.
     if (rect.Empty()) return {};
-    int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
-    if (rect.right - rect.left == 1) {
-      // One column, as an upright line of the grid is: one pixel a row.
-      Pixel* at = data_ + Index(rect.left, rect.top);
-      for (int y = rect.top; y < rect.bottom; ++y, at += stride_) {
-        if (*at == pixel) continue;
-        *at = pixel;
-        top = std::min(top, y);
-        bottom = y + 1;
-      }
-      return top < bottom ? PixelRect{rect.left, top, rect.right, bottom} : PixelRect{};
-    }
     if (rect.right - rect.left <= kNarrow) {
-      // A few columns, as an upright line of a scaled pen or a pen's square along a slanting
-      // line or an arc are: pixel by pixel, without searching each row from both ends.
-      Pixel* row = data_ + Index(rect.left, rect.top);
-      for (int y = rect.top; y < rect.bottom; ++y, row += stride_) {
-        for (int x = rect.left; x < rect.right; ++x) {
-          Pixel& at = row[x - rect.left];
-          if (at == pixel) continue;
-          at = pixel;
-          left = std::min(left, x);
-          right = std::max(right, x + 1);
-          top = std::min(top, y);
-          bottom = y + 1;
-        }
+      // A few columns, as an upright line of the grid or of a scaled pen, or a short row of a
+      // slanting line, are: each row set whole without a test per pixel (setting a pixel to
+      // its own colour changes nothing), and the changed columns noted as bits.
+      switch (rect.right - rect.left) {
+        case 1: return FillNarrow<1>(rect, pixel);
+        case 2: return FillNarrow<2>(rect, pixel);
+        case 3: return FillNarrow<3>(rect, pixel);
+        default: return FillNarrow<4>(rect, pixel);
       }
-      return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
     }
+    int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
     for (int y = rect.top; y < rect.bottom; ++y) {
       Pixel* row = data_ + Index(0, y);
       // Mostly the rectangle is already of that colour (a grid drawn again); only a row that
@@ -186,6 +170,21 @@ class PixelImage {
       bottom = y + 1;
     }
     return left < right ? PixelRect{left, top, right, bottom} : PixelRect{};
+  }
+  // Sets the pixels left … right − 1 of row y, cut to the image; returns the part that really
+  // changed. A line's or an arc's pen writes its pixels a row's span at a time here.
+  PixelRect FillRow(int y, int left, int right, Pixel pixel) {
+    if (y < 0 || y >= height_) return {};
+    left = std::max(left, 0);
+    right = std::min(right, width_);
+    Pixel* row = data_ + Index(0, y);
+    int first = left;
+    while (first < right && row[first] == pixel) ++first;
+    if (first >= right) return {};
+    int last = right - 1;
+    while (row[last] == pixel) --last;
+    FillPixels(row + first, static_cast<std::size_t>(last + 1 - first), pixel);
+    return {first, y, last + 1, y + 1};
   }
   // Sets one pixel; true when it changed.
   bool Change(int x, int y, Pixel pixel) {
@@ -292,6 +291,28 @@ class PixelImage {
       std::memcpy(to + done, to, more * sizeof(Pixel));
       done += more;
     }
+  }
+
+  // FillRect of a rectangle `columns` pixels wide, inside the image.
+  template <int columns>
+  PixelRect FillNarrow(const PixelRect& rect, Pixel pixel) {
+    unsigned changedColumns = 0;  // bit i: column rect.left + i changed in some row
+    int top = rect.bottom, bottom = rect.top;
+    Pixel* row = data_ + Index(rect.left, rect.top);
+    for (int y = rect.top; y < rect.bottom; ++y, row += stride_) {
+      unsigned differs = 0;
+      for (int i = 0; i < columns; ++i) {
+        differs |= static_cast<unsigned>(row[i] != pixel) << i;
+        row[i] = pixel;
+      }
+      if (differs == 0) continue;
+      changedColumns |= differs;
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+    if (changedColumns == 0) return {};
+    return {rect.left + std::countr_zero(changedColumns), top,
+            rect.left + static_cast<int>(std::bit_width(changedColumns)), bottom};
   }
 
   std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }

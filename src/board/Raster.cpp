@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -21,31 +22,95 @@ PixelRect PenRect(int x, int y, int penWidth) {
   return {left, top, left + penWidth, top + penWidth};
 }
 
-class PenStamper {
+// The pen's squares around the points of a path, written as the spans they make together in
+// each row. Consecutive points of an 8-connected path are at most one pixel apart, so their
+// squares overlap or touch in every row both cover: a row's span grows while the path's
+// squares keep covering it, and is written once when they leave it. The pixels are exactly
+// those of the squares stamped one by one, but each is written once, where a pen w pixels wide
+// stamped along a path writes most of them w times.
+class PenSpans {
  public:
-  PenStamper(PixelImage& image, int penWidth, PixelImage::Pixel pixel)
-      : image_(image), penWidth_(std::max(penWidth, 1)), pixel_(pixel) {}
+  PenSpans(PixelImage& image, int penWidth, PixelImage::Pixel pixel)
+      : image_(image), penWidth_(std::max(penWidth, 1)), pixel_(pixel) {
+    // The rows a square can hold open inside the image, each in a slot of its own: a row's
+    // slot is its number masked to a power of two, as a division a row would cost more than
+    // the span's own update.
+    const auto rows =
+        std::bit_ceil(static_cast<unsigned>(std::max(std::min(penWidth_, image_.Height()), 1)));
+    if (rows > inlineSpans_.size()) wideSpans_.resize(rows);
+    spans_ = rows > inlineSpans_.size() ? wideSpans_.data() : inlineSpans_.data();
+    slotMask_ = static_cast<int>(rows) - 1;
+  }
+  PenSpans(const PenSpans&) = delete;
+  PenSpans& operator=(const PenSpans&) = delete;
 
   void At(int x, int y) {
-    if (penWidth_ == 1) {
-      if (image_.Contains(x, y) && image_.Change(x, y, pixel_)) {
-        changed_ = changed_.United(PixelRect{x, y, x + 1, y + 1});
-      }
-      return;
+    const int left = x - penWidth_ / 2;
+    const int right = left + penWidth_;
+    const int top = std::max(y - penWidth_ / 2, 0);
+    const int bottom = std::min(y - penWidth_ / 2 + penWidth_, image_.Height());
+    const bool follows = started_ && std::abs(x - lastX_) <= 1 && std::abs(y - lastY_) <= 1;
+    started_ = true;
+    lastX_ = x;
+    lastY_ = y;
+    if (!follows || top >= bottom) {
+      // A jump (a path cut by the image's edge, or samples further apart), or a square above or
+      // below the image: nothing open can grow from here.
+      WriteRows(openTop_, openBottom_);
+      openTop_ = openBottom_ = 0;
+      if (top >= bottom) return;
     }
-    const PixelRect square = PenRect(x, y, penWidth_).Intersected(image_.Bounds());
-    if (square.Empty()) return;  // the pen beside the image, as along a line clipped near it
-    changed_ = changed_.United(image_.FillRect(square, pixel_));
+    // The rows this square no longer covers are finished.
+    WriteRows(openTop_, std::min(openBottom_, top));
+    WriteRows(std::max(openTop_, bottom), openBottom_);
+    for (int row = top; row < bottom; ++row) {
+      Span& span = SpanOf(row);
+      if (row >= openTop_ && row < openBottom_) {
+        span.left = std::min(span.left, left);
+        span.right = std::max(span.right, right);
+      } else {
+        span = {left, right};
+      }
+    }
+    openTop_ = top;
+    openBottom_ = bottom;
   }
 
   int PenWidth() const { return penWidth_; }
-  PixelRect Changed() const { return changed_; }
+  // Writes the spans still open; the rectangle that changed.
+  PixelRect Finish() {
+    WriteRows(openTop_, openBottom_);
+    openTop_ = openBottom_ = 0;
+    return changed_;
+  }
 
  private:
+  struct Span {
+    int left, right;
+  };
+  Span& SpanOf(int row) { return spans_[row & slotMask_]; }
+  void WriteRows(int from, int to) {
+    for (int row = from; row < to; ++row) {
+      const Span& span = SpanOf(row);
+      changed_ = changed_.United(image_.FillRow(row, span.left, span.right, pixel_));
+    }
+  }
+
   PixelImage& image_;
   int penWidth_;
   PixelImage::Pixel pixel_;
   PixelRect changed_{};
+  // The spans of the rows openTop_ … openBottom_ − 1 (inside the image), which the last
+  // point's square covers.
+  std::array<Span, 16> inlineSpans_{};
+  std::vector<Span> wideSpans_;  // for a pen wider than the inline slots
+  Span* spans_ = nullptr;
+  int slotMask_ = 0;
+  int openTop_ = 0;
+  int openBottom_ = 0;
+  bool started_ = false;
+  int lastX_ = 0;
+  int lastY_ = 0;
 };
 
 // Cuts the segment to the box [left, right] × [top, bottom] (Cohen–Sutherland). An end that
@@ -140,7 +205,7 @@ PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, in
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
     return {};
   }
-  PenStamper pen(image, penWidth, pixel);
+  PenSpans pen(image, penWidth, pixel);
   // A level or upright line is one rectangle however it is cut (below); only a slanting one
   // steps differently from a cut end.
   const bool slanting = WholePixel(x1) != WholePixel(x2) && WholePixel(y1) != WholePixel(y2);
@@ -153,7 +218,7 @@ PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, in
       // Walked whole: the stamper leaves out what falls outside the image.
       WalkLine(WholePixel(x1), WholePixel(y1), WholePixel(x2), WholePixel(y2),
                [&](int x, int y) { pen.At(x, y); });
-      return pen.Changed();
+      return pen.Finish();
     }
   }
 
@@ -181,7 +246,7 @@ PixelRect Line(PixelImage& image, double x1, double y1, double x2, double y2, in
     return image.FillRect(band, pixel);
   }
   WalkLine(px1, py1, px2, py2, [&](int x, int y) { pen.At(x, y); });
-  return pen.Changed();
+  return pen.Finish();
 }
 
 // The arc's sample points about its centre, radius × (cos, sin) of each angle. The board
@@ -248,7 +313,7 @@ PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double
   if (end <= start) end += kTurn;
   const double sweep = end - start;
 
-  PenStamper pen(image, penWidth, pixel);
+  PenSpans pen(image, penWidth, pixel);
   const double reach = radius + pen.PenWidth() + 1;
   if (cx + reach < 0 || cy + reach < 0 || cx - reach > image.Width() ||
       cy - reach > image.Height()) {
@@ -277,7 +342,7 @@ PixelRect DrawArc(PixelImage& image, double cx, double cy, double radius, double
     lastX = x;
     lastY = y;
   }
-  return pen.Changed();
+  return pen.Finish();
 }
 
 }  // namespace kansu

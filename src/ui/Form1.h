@@ -152,7 +152,7 @@ class Form1 {
 
   // Steps shared by the handlers.
   void ShowPAt(double px);    // "Ｐ", the red dot and the read-out follow P
-  void DrawBoard();           // the figure at P's place
+  void DrawBoard();           // the figure at P's place, for the grid drawn over it
   void PlaceRedBar();         // B to P while Check4 is ticked
   void PlaceDistanceLabel();  // "χcm" under BP
   void DropAndRedraw();       // after a drop: yellow outlines, P to its start

@@ -20,7 +20,13 @@ void Form1::ShowPAt(double px) {
 }
 
 void Form1::DrawBoard() {
-  DrawFigure(kokuban().Image(), state_.cells, ToInt16(std::floor(state_.px)), GridCheck().Ticked());
+  const std::int16_t x = ToInt16(std::floor(state_.px));
+  // Both steps draw the grid over the figure straight after, where it is shown.
+  if (GridCheck().Ticked()) {
+    DrawFigureUnderGrid(kokuban().Image(), state_.cells, x);
+  } else {
+    DrawFigure(kokuban().Image(), state_.cells, x, false);
+  }
 }
 
 void Form1::PlaceRedBar() {

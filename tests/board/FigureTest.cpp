@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "board/Figure.h"
 
@@ -112,6 +114,85 @@ TEST(DrawFigure, EmptyCellsLeaveSideAbAloneOrWithTheGrid) {
       }
     }
     EXPECT_EQ(board.DrawWidth(), 2);
+  }
+}
+
+bool SameImage(const PixelImage& a, const PixelImage& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y) {
+    const auto bytes = static_cast<std::size_t>(a.Width()) * sizeof(PixelImage::Pixel);
+    if (std::memcmp(a.Row(y), b.Row(y), bytes) != 0) return false;
+  }
+  return true;
+}
+
+// A step draws the figure and then the grid over it. Drawn without the grid under the pieces,
+// the board must come out the same as with it: every choice of pieces at places across AB and
+// at its end, step after step on one board, at scales whole and fractional; and again when
+// the history is drawn afresh at a new scale (a zoom, the lesson's picture), with the pen left
+// as it was. A board with black outlines, where the grid bounds the fills, keeps the grid
+// under them.
+TEST(DrawFigureUnderGrid, GivesTheBoardOfTheFigureWithTheGridUnderneathAtEveryScale) {
+  struct Case {
+    double scale, redrawnAt;
+    Colour outline;
+    int penBefore;
+    std::vector<int> places;  // P's x at each step
+  };
+  const std::vector<int> every = [] {
+    std::vector<int> places;
+    for (int step = 0; step <= 30; ++step) places.push_back(310 - 9 * step);
+    return places;
+  }();
+  const Case cases[] = {
+      {1, 2, kYellow, 2, every},
+      {1, 3, kYellow, 1, {310, 256, 40}},
+      {0.75, 1, kYellow, 3, {301, 229, 40}},
+      {1.14, 4, kYellow, 2, {310, 274, 130}},
+      {1.5, 1.25, kYellow, 1, {292, 202, 40}},
+      {2, 1, kYellow, 2, {310, 283, 220, 40}},
+      {2.28, 2, kYellow, 2, {301, 157}},
+      {3, 0.94, kYellow, 2, {265, 40}},
+      {1, 2, kBlack, 2, {310, 247, 40}},
+      {2, 1.5, kBlack, 1, {283, 130}},
+  };
+  constexpr PieceKind kKinds[] = {PieceKind::None, PieceKind::QuarterCircle, PieceKind::Triangle,
+                                  PieceKind::HalfRect, PieceKind::Square};
+  for (const Case& c : cases) {
+    Surface under(597, 397, kGreen);
+    Surface over(597, 397, kGreen);
+    for (const PieceKind first : kKinds) {
+      for (const PieceKind second : kKinds) {
+        for (const PieceKind third : kKinds) {
+          for (Surface* board : {&under, &over}) {
+            board->SetScale(c.scale);
+            board->SetForeColor(c.outline);
+            board->SetDrawWidth(c.penBefore);
+          }
+          const std::string what =
+              "cells " + std::to_string(static_cast<int>(first)) +
+              std::to_string(static_cast<int>(second)) + std::to_string(static_cast<int>(third)) +
+              " at scale " + std::to_string(c.scale) + ", outline " + std::to_string(c.outline);
+          for (const int x : c.places) {
+            DrawFigure(under, {first, second, third}, static_cast<std::int16_t>(x), true);
+            DrawGrid(under);
+            DrawFigureUnderGrid(over, {first, second, third}, static_cast<std::int16_t>(x));
+            DrawGrid(over);
+            ASSERT_TRUE(SameImage(under.Image(), over.Image())) << what << ", P at " << x;
+            ASSERT_EQ(under.DrawWidth(), over.DrawWidth()) << what;
+          }
+          under.SetScale(c.redrawnAt);
+          over.SetScale(c.redrawnAt);
+          ASSERT_TRUE(SameImage(under.Image(), over.Image()))
+              << what << ", drawn again at " << c.redrawnAt;
+          for (int y = 170; y < 280; ++y) {
+            for (int x = 0; x < 597; ++x) {
+              ASSERT_EQ(under.Point(x, y), over.Point(x, y)) << what << " at " << x << "," << y;
+            }
+          }
+        }
+      }
+    }
   }
 }
 

@@ -294,5 +294,34 @@ TEST_F(FloodFillToBorderTest, AScratchUsedForManyFillsStillFillsEachWhole) {
   }
 }
 
+// A scratch keeps what it works out for a scale from one fill to the next: a window zoomed in
+// and out fills with the same scratch at scales larger and smaller than before, and each fill
+// must paint what a fill with a scratch of its own paints.
+TEST_F(FloodFillToBorderTest, AScratchKeptAcrossScalesFillsAsAFreshOneAtEachScale) {
+  const PixelImage::Pixel fill = PixelImage::ToPixel(kFill);
+  std::mt19937 random(1225);
+  FloodFillScratch logicalScratch;
+  for (const double scale : {3.0, 2.0, 1.25, 0.75, 2.0, 1.5, 0.5, 2.28}) {
+    const DeviceScale device{scale};
+    constexpr int kWidth = 47, kHeight = 29;
+    PixelImage logical = Scattered(kWidth, kHeight, 150, 50, random);
+    const PixelImage image =
+        Scattered(device.Extent(kWidth), device.Extent(kHeight), 200, 100, random);
+    logical.Set(kWidth / 2, kHeight / 2, PixelImage::ToPixel(kBack));
+    FloodFillToBorder(logical, kWidth / 2, kHeight / 2, kBorder, fill, logicalScratch);
+    PixelImage kept = image;
+    PixelImage fresh = image;
+    FloodFillScratch own;
+    const PixelRect keptChange =
+        FloodFillLikeLogical(kept, device, kBorder, fill, logicalScratch, kWidth, scratch_);
+    const PixelRect freshChange =
+        FloodFillLikeLogical(fresh, device, kBorder, fill, logicalScratch, kWidth, own);
+    const std::string where = "scale " + std::to_string(scale);
+    ASSERT_FALSE(freshChange.Empty()) << where;
+    ASSERT_TRUE(SameImage(kept, fresh)) << where;
+    ExpectSameRect(keptChange, freshChange, where);
+  }
+}
+
 }  // namespace
 }  // namespace kansu

@@ -42,7 +42,7 @@ TEST(PixelImageTest, FillsEveryPixelAndNoMoreAtEveryLength) {
 // parts of the rectangle already of its colour.
 TEST(PixelImageTest, FillReportsOnlyWhatChanged) {
   const PixelImage::Pixel pixel = PixelImage::ToPixel(0x336699);
-  for (const int width : {1, 2, 4, 5, 9}) {
+  for (const int width : {1, 2, 3, 4, 5, 9}) {
     PixelImage image(12, 8, 0x000000);
     const PixelRect rect{1, 1, 1 + width, 7};
     // The rectangle's first two rows and its left and right columns already of the colour.

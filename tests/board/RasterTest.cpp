@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "board/DeviceGeometry.h"
 #include "board/Raster.h"
 
 namespace kansu {
@@ -169,6 +174,126 @@ TEST(DrawArc, WildArgumentsAreSafe) {
   DrawArc(image, 1e300, 5, 5, 0, 1, 2, PixelImage::ToPixel(kPen));
   DrawArc(image, 5, 5, 1e12, 0, 6, 2, PixelImage::ToPixel(kPen));
   EXPECT_TRUE(PenPixels(image).empty());
+}
+
+// A line or an arc in logical pixels, drawn at a device scale as a surface draws it.
+struct Stroke {
+  bool arc;
+  double a, b, c, d;  // a line's ends, or an arc's centre, radius and (c, d) unused
+  double start, end;  // an arc's angles
+};
+
+// The path is placed for a pen of `logicalPen` pixels on the designed picture and
+// `devicePen` on the image; the pen drawn with is `drawnPen` pixels wide.
+PixelRect DrawStroke(PixelImage& image, const Stroke& stroke, const DeviceScale& device,
+                     int logicalPen, int devicePen, int drawnPen, PixelImage::Pixel pixel) {
+  const auto path = [&](double v) { return device.Path(v, logicalPen, devicePen); };
+  if (stroke.arc) {
+    return DrawArc(image, path(stroke.a), path(stroke.b), stroke.c * device.scale, stroke.start,
+                   stroke.end, drawnPen, pixel);
+  }
+  return DrawLine(image, path(stroke.a), path(stroke.b), path(stroke.c), path(stroke.d), drawnPen,
+                  pixel);
+}
+
+// The one-pixel path of a stroke that lies wholly inside the image: what a pen of one pixel
+// draws on a clear picture of that size. A line's path holds one pixel for each column or row
+// along its longer extent, each a step from the one before.
+std::vector<std::pair<int, int>> PathOf(int width, int height, const Stroke& stroke,
+                                        const DeviceScale& device, int logicalPen, int devicePen) {
+  PixelImage clear(width, height, kBack);
+  DrawStroke(clear, stroke, device, logicalPen, devicePen, 1, PixelImage::ToPixel(kPen));
+  const PixelSet pixels = PenPixels(clear);
+  if (!stroke.arc) {
+    const auto at = [&](double v) { return WholePixel(device.Path(v, logicalPen, devicePen)); };
+    const int spanX = std::abs(at(stroke.c) - at(stroke.a));
+    const int spanY = std::abs(at(stroke.d) - at(stroke.b));
+    EXPECT_EQ(pixels.size(), static_cast<std::size_t>(std::max(spanX, spanY) + 1))
+        << "a one-pixel line from " << at(stroke.a) << "," << at(stroke.b);
+  }
+  return {pixels.begin(), pixels.end()};
+}
+
+// A pen of `pen` pixels stamped square by square around each point of `path`: every pixel of
+// each square set, and the rectangle around the pixels that were of another colour before.
+std::pair<PixelImage, PixelRect> Stamped(const PixelImage& before,
+                                         const std::vector<std::pair<int, int>>& path, int pen,
+                                         PixelImage::Pixel pixel) {
+  PixelImage after = before;
+  PixelRect changed{};
+  for (const auto& [px, py] : path) {
+    for (int y = py - pen / 2; y < py - pen / 2 + pen; ++y) {
+      for (int x = px - pen / 2; x < px - pen / 2 + pen; ++x) {
+        if (!after.Contains(x, y)) continue;
+        if (after.At(x, y) != pixel) changed = changed.United(PixelRect{x, y, x + 1, y + 1});
+        after.Set(x, y, pixel);
+      }
+    }
+  }
+  return {after, changed};
+}
+
+// A pen writes a row's span of its squares at a time: slanting lines and arcs of random ends,
+// centres, radii and angles, pens of 1 to 23 device pixels at scales whole and fractional, on
+// pictures with pixels of the pen's colour scattered over them and squares cut by the edges,
+// must give exactly the pixels, and the changed rectangle, of the pen's squares stamped one
+// by one along the one-pixel path.
+TEST(DrawLine, APenLeavesExactlyItsSquaresStampedAlongThePath) {
+  constexpr int kWidth = 53, kHeight = 41;
+  const PixelImage::Pixel pen = PixelImage::ToPixel(kPen);
+  std::mt19937 random(3);
+  const auto uniform = [&](double low, double high) {
+    // Quarters of a pixel, so that ends fall on halves too and round to the even neighbour.
+    return std::floor(std::uniform_real_distribution<double>(low, high)(random) * 4) / 4;
+  };
+  for (const double scale : {1.0, 0.75, 1.25, 1.5, 2.0, 3.0}) {
+    const DeviceScale device{scale};
+    const int width = device.Extent(kWidth), height = device.Extent(kHeight);
+    for (const int logicalPen : {1, 2, 3, 4, 5, 6, 7, 11}) {
+      const int devicePen = device.Pen(logicalPen);
+      // The logical room that keeps every device path point inside the image.
+      const double low = logicalPen + 1, high = kWidth - logicalPen - 2;
+      const double highY = kHeight - logicalPen - 2;
+      for (int round = 0; round < 24; ++round) {
+        Stroke stroke{};
+        stroke.arc = round % 3 == 2;
+        if (stroke.arc) {
+          stroke.c = uniform(1, (highY - low) / 2);
+          stroke.a = uniform(low + stroke.c, high - stroke.c);
+          stroke.b = uniform(low + stroke.c, highY - stroke.c);
+          stroke.start = std::uniform_real_distribution<double>(-7, 7)(random);
+          stroke.end = std::uniform_real_distribution<double>(-7, 7)(random);
+        } else {
+          stroke = {false, uniform(low, high), uniform(low, highY), uniform(low, high),
+                    uniform(low, highY), 0, 0};
+        }
+        PixelImage before(width, height, kBack);
+        std::uniform_int_distribution<int> perMille(0, 999);
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) {
+            if (perMille(random) < 150) before.Set(x, y, pen);
+          }
+        }
+        const auto path = PathOf(width, height, stroke, device, logicalPen, devicePen);
+        const auto [expected, expectedChange] = Stamped(before, path, devicePen, pen);
+        PixelImage drawn = before;
+        const PixelRect changed =
+            DrawStroke(drawn, stroke, device, logicalPen, devicePen, devicePen, pen);
+        const std::string where = std::string(stroke.arc ? "arc" : "line") + " at scale " +
+                                  std::to_string(scale) + ", pen " + std::to_string(devicePen) +
+                                  ", round " + std::to_string(round);
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) {
+            ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << where << " at " << x << "," << y;
+          }
+        }
+        EXPECT_EQ(changed.left, expectedChange.left) << where;
+        EXPECT_EQ(changed.top, expectedChange.top) << where;
+        EXPECT_EQ(changed.right, expectedChange.right) << where;
+        EXPECT_EQ(changed.bottom, expectedChange.bottom) << where;
+      }
+    }
+  }
 }
 
 }  // namespace
