@@ -118,8 +118,9 @@ void Surface::Draw(DrawOp op) {
     redundantDraws_.ForgetChanges(history_.NextOrder());
     return;
   }
-  const RedundantDrawFilter::Verdict verdict = redundantDraws_.Judge(
-      history_.LatestOfShape(op, shape), [this, &op] { return image_.Reach(op); });
+  const DrawingHistory::Earlier earlier = history_.LatestOfShape(op, shape);
+  const RedundantDrawFilter::Verdict verdict =
+      redundantDraws_.Judge(earlier, [this, &op] { return image_.Reach(op); });
   if (!verdict.changesNothing) {
     const ScaledImage::Change change = image_.Draw(op);
     // Both in the order of this operation, the one the history is about to give it.
@@ -129,7 +130,7 @@ void Surface::Draw(DrawOp op) {
     }
     Changed(change.device);
   }
-  history_.Add(std::move(op), verdict.reach, shape);
+  history_.Add(std::move(op), verdict.reach, shape, earlier);
 }
 
 void Surface::Changed(const PixelRect& rect) {

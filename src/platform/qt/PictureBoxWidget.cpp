@@ -84,6 +84,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   for (Control* child : box.Children()) {
     if (!PaintedByContainer(child->Kind())) continue;
     const auto moved = [this, child] {
+      reachStale_ = true;
       QRect& was = painted_[child];
       QRegion both(Zoomed(was));
       was = PlaceOf(*child);
@@ -141,8 +142,15 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
   const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
-  // Each child's reach found once for all the paint's bands.
-  LightweightReach(box_.Children(), box_.Image().TextFont(), scale, reach_);
+  // Each child's reach found once for all the paint's bands, and kept for the next paint
+  // while no child changes.
+  const Font* font = box_.Image().TextFont();
+  if (reachStale_ || font != reachFont_ || scale != reachScale_) {
+    LightweightReach(box_.Children(), font, scale, reach_);
+    reachFont_ = font;
+    reachScale_ = scale;
+    reachStale_ = false;
+  }
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
     part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);

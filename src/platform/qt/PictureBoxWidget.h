@@ -74,7 +74,13 @@ class PictureBoxWidget : public QWidget {
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
   QRect paintedRing_;                        // where the focus ring was last shown
   PaintedOverlay overlay_;
-  std::vector<PixelRect> reach_;  // where each child may paint, as the last paint found it
+  // Where each child may paint, as the last paint found it, for the font and the scale it
+  // was found at. A child that moves, shows, hides or changes makes it stale: a step's
+  // second paint (the board under the read-out) finds nothing moved since the first.
+  std::vector<PixelRect> reach_;
+  const Font* reachFont_ = nullptr;
+  double reachScale_ = 0;
+  bool reachStale_ = true;
 };
 
 }  // namespace kansu
