@@ -215,6 +215,8 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   // and takes the font through the sheet as it does after a change of zoom.
   widget->setStyleSheet(ComboBoxSheet(1));
   widget->setFont(ControlFont(combo.Look().font));
+  // Placed before it is made editable, which otherwise sizes it to its items first.
+  widget->setGeometry(Place(combo.Look().rect, origin));
   widget->setEditable(true);
   widget->setLineEdit(new RingedComboField(widget));
   widget->setInsertPolicy(QComboBox::NoInsert);
@@ -223,7 +225,6 @@ QWidget* MakeComboBoxWidget(ComboBox& combo, QWidget* parent, QPoint origin) {
   widget->setCompleter(nullptr);
   for (const std::string& item : combo.Look().items) widget->addItem(ToQString(item));
   widget->setEditText(ToQString(combo.Text()));
-  widget->setGeometry(Place(combo.Look().rect, origin));
   QObject::connect(widget, &QComboBox::editTextChanged,
                    [&combo](const QString& text) { combo.UserEdited(text.toStdString()); });
   Link(widget, combo, [widget, &combo] {
