@@ -44,7 +44,8 @@ bool DrawOp::SameShape(const DrawOp& other) const {
 
 void DrawingHistory::Clear(Colour background) {
   background_ = background;
-  slots_.clear();
+  for (std::size_t at = 0; at < usedSlots_; ++at) slots_[at].kept = false;
+  usedSlots_ = 0;
   freeSlots_.clear();
   first_ = last_ = -1;
   size_ = 0;
@@ -64,8 +65,8 @@ void DrawingHistory::Drop(int at) {
 
 int DrawingHistory::NewSlot() {
   if (freeSlots_.empty()) {
-    slots_.emplace_back();
-    return static_cast<int>(slots_.size()) - 1;
+    if (usedSlots_ == slots_.size()) slots_.emplace_back();
+    return static_cast<int>(usedSlots_++);
   }
   const int at = freeSlots_.back();
   freeSlots_.pop_back();
@@ -79,7 +80,21 @@ DrawingHistory::Earlier DrawingHistory::LatestOfShape(const DrawOp& op,
   if (latest == ShapeIndex::kNone) return {};
   const Slot& earlier = slots_[latest];
   if (!earlier.kept || !earlier.op.SameShape(op)) return {};
-  return {earlier.order, earlier.op.pixel == op.pixel, earlier.reach};
+  return {earlier.order, earlier.op.pixel == op.pixel, earlier.reach, latest};
+}
+
+void DrawingHistory::Add(DrawOp op, PixelRect reach, std::uint64_t shape,
+                         const Earlier& earlier) {
+  const std::uint64_t order = nextOrder_++;
+  if (!op.Paints()) {
+    lastFillOrder_ = order;
+    Append(std::move(op), reach, order, NewSlot());
+    return;
+  }
+  if (earlier.slot >= 0 && earlier.order > lastFillOrder_) Drop(earlier.slot);
+  const int at = NewSlot();
+  latestOfShape_.At(shape) = at;
+  Append(std::move(op), reach, order, at);
 }
 
 void DrawingHistory::Add(DrawOp op, PixelRect reach, std::uint64_t shape) {
@@ -100,6 +115,10 @@ void DrawingHistory::Add(DrawOp op, PixelRect reach, std::uint64_t shape) {
     lastFillOrder_ = order;
     at = NewSlot();
   }
+  Append(std::move(op), reach, order, at);
+}
+
+void DrawingHistory::Append(DrawOp&& op, PixelRect reach, std::uint64_t order, int at) {
   Slot& slot = slots_[at];
   slot.op = std::move(op);
   slot.reach = reach;

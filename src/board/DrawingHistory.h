@@ -53,6 +53,10 @@ class DrawingHistory {
   }
   // The same with `shape`, ShapeOf(op), worked out once for LatestOfShape and Add.
   void Add(DrawOp op, PixelRect reach, std::uint64_t shape);
+  struct Earlier;
+  // The same with `earlier`, what LatestOfShape(op, shape) found just before, nothing having
+  // been added since: the earlier copy is not looked up and compared a second time.
+  void Add(DrawOp op, PixelRect reach, std::uint64_t shape, const Earlier& earlier);
   // A hash of what pixels `op` paints, whatever the colour.
   static std::uint64_t ShapeOf(const DrawOp& op);
 
@@ -72,6 +76,7 @@ class DrawingHistory {
     std::uint64_t order = 0;
     bool sameColour = false;
     PixelRect reach{};
+    int slot = -1;  // where it is kept
   };
   Earlier LatestOfShape(const DrawOp& op) const { return LatestOfShape(op, ShapeOf(op)); }
   Earlier LatestOfShape(const DrawOp& op, std::uint64_t shape) const;
@@ -89,9 +94,13 @@ class DrawingHistory {
 
   void Drop(int at);
   int NewSlot();
+  void Append(DrawOp&& op, PixelRect reach, std::uint64_t order, int at);
 
   Colour background_ = 0;
+  // The slots in use are the first `usedSlots_`; the rest keep their memory (a text's string
+  // included) from before the last Clear, to be filled again without being made anew.
   std::vector<Slot> slots_;
+  std::size_t usedSlots_ = 0;
   std::vector<int> freeSlots_;
   int first_ = -1, last_ = -1;
   std::size_t size_ = 0;

@@ -14,6 +14,8 @@ Surface::Surface(int width, int height, Colour backColour, ScaledImage::FirstDra
 }
 
 void Surface::SetScale(double scale) {
+  Settle();
+  damage_.Forget();
   image_.Redraw(scale, history_);
   redundantDraws_.ForgetChanges(history_.NextOrder());
   Changed(image_.Image().Bounds());
@@ -28,12 +30,21 @@ void Surface::SetFont(std::shared_ptr<const Font> font) {
 }
 
 void Surface::Cls() {
+  Settle();
+  const bool sameColour = backColour_ == history_.Background();
   const PixelRect changed = image_.Clear(backColour_, history_.Background());
   history_.Clear(backColour_);
   redundantDraws_.ForgetChanges(history_.NextOrder());
   currentX_ = 0;
   currentY_ = 0;
-  Changed(changed);
+  if (image_.Waiting() || !settleSoon_) {
+    damage_.Forget();
+    Changed(changed);
+  } else if (damage_.Cleared(sameColour)) {
+    settleSoon_();
+  } else {
+    Changed(changed);
+  }
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2) {
@@ -116,10 +127,13 @@ void Surface::Draw(DrawOp op) {
     // known to lie untouched on it.
     history_.Add(std::move(op), {}, shape);
     redundantDraws_.ForgetChanges(history_.NextOrder());
+    damage_.Forget();
     return;
   }
-  const RedundantDrawFilter::Verdict verdict = redundantDraws_.Judge(
-      history_.LatestOfShape(op, shape), [this, &op] { return image_.Reach(op); });
+  const DrawingHistory::Earlier earlier = history_.LatestOfShape(op, shape);
+  const RedundantDrawFilter::Verdict verdict =
+      redundantDraws_.Judge(earlier, [this, &op] { return image_.Reach(op); });
+  PixelRect changed;
   if (!verdict.changesNothing) {
     const ScaledImage::Change change = image_.Draw(op);
     // Both in the order of this operation, the one the history is about to give it.
@@ -127,9 +141,10 @@ void Surface::Draw(DrawOp op) {
     if (!change.device.Empty()) {
       redundantDraws_.NoteChange(history_.NextOrder(), image_.Device().LogicalCover(change.device));
     }
-    Changed(change.device);
+    changed = change.device;
   }
-  history_.Add(std::move(op), verdict.reach, shape);
+  Changed(settleSoon_ ? damage_.Drawn(op, shape, changed) : changed);
+  history_.Add(std::move(op), verdict.reach, shape, earlier);
 }
 
 void Surface::Changed(const PixelRect& rect) {

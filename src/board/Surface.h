@@ -10,6 +10,7 @@
 #include "board/DrawingHistory.h"
 #include "board/Font.h"
 #include "board/PixelImage.h"
+#include "board/RedrawDamage.h"
 #include "board/RedundantDrawFilter.h"
 #include "board/ScaledImage.h"
 
@@ -117,7 +118,19 @@ class Surface {
   // through pixels not of `border` is painted in FillColor; with Transparent nothing is.
   void FloodFill(int x, int y, Colour border);
 
-  void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+  // With `settleSoon`, a clear followed by drawing much the same again reports only what
+  // can have changed: the surface calls `settleSoon` when it holds back part of a clear's
+  // change, and the owner must call Settle before it next shows the image (on its next turn
+  // of events, ahead of its repaint). Without it every change is reported as it is made.
+  using SettleRequest = std::function<void()>;
+  void SetChangeListener(ChangeListener listener, SettleRequest settleSoon = {}) {
+    listener_ = std::move(listener);
+    settleSoon_ = std::move(settleSoon);
+    Settle();
+    damage_.Forget();  // what is drawn from now on is noted from the next clear
+  }
+  // Reports what a clear held back and nothing drawn since has shown to be unchanged.
+  void Settle() { Changed(damage_.Settle()); }
 
  private:
   // Draws the operation unless it would change nothing, and keeps it for a later scale.
@@ -130,6 +143,7 @@ class Surface {
   mutable ScaledImage image_;
   DrawingHistory history_;
   RedundantDrawFilter redundantDraws_;
+  RedrawDamage damage_;
   Colour backColour_;
   Colour foreColour_ = 0x000000;
   Colour fillColour_ = 0x000000;
@@ -142,6 +156,7 @@ class Surface {
   double currentX_ = 0;
   double currentY_ = 0;
   ChangeListener listener_;
+  SettleRequest settleSoon_;
 };
 
 }  // namespace kansu

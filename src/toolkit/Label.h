@@ -55,6 +55,12 @@ class Label : public Control {
     const void* coverageFont = nullptr;
     double coverageScale = 0;
     Font::Coverage coverage;
+    // The runs of covered pixels, row by row from the top, in the coverage's own pixels: what
+    // a band copies in, the uncovered pixels between them left as they are.
+    struct Run {
+      int row, left, right;
+    };
+    std::vector<Run> coveredRuns;
     PixelImage::Pixel blendedColour = 0, blendedBack = 0;
     std::vector<PixelImage::Pixel> blended;
   };

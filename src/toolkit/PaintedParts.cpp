@@ -6,6 +6,7 @@
 
 #include "board/DeviceGeometry.h"
 #include "board/Raster.h"
+#include "toolkit/KeptCoverage.h"
 #include "toolkit/LightweightBackground.h"
 #include "toolkit/LineControl.h"
 #include "toolkit/Pixels.h"
@@ -61,37 +62,25 @@ class Canvas {
   // A label's caption with its edges smoothed on `back`, from the coverage the label keeps
   // for the font and the scale.
   void SmoothText(const Font& font, const Label& label, const PaintedText& text, Colour back) {
-    Label::Measures& kept = label.KeptMeasures();
-    if (kept.coverageFont != &font || kept.coverageScale != scale_) {
-      kept.coverage = font.SmoothedCoverage(text.caption, text.em * scale_,
-                                            text.bold ? BoldStrike(scale_) : 0);
-      kept.coverageFont = &font;
-      kept.coverageScale = scale_;
-      kept.blendedColour = 0;
-    }
-    const PixelImage::Pixel colour = PixelImage::ToPixel(text.colour);
-    const PixelImage::Pixel under = PixelImage::ToPixel(back);
-    const Font::Coverage& coverage = kept.coverage;
-    if (kept.blendedColour != colour || kept.blendedBack != under) {
-      kept.blended.resize(coverage.values.size());
-      for (std::size_t i = 0; i < coverage.values.size(); ++i) {
-        kept.blended[i] = Font::CoveredPixel(coverage.values[i], colour, under);
-      }
-      kept.blendedColour = colour;
-      kept.blendedBack = under;
-    }
+    const Label::Measures& kept =
+        KeptCoverage(font, label, scale_, text.em * scale_, text.bold ? BoldStrike(scale_) : 0,
+                     PixelImage::ToPixel(text.colour), PixelImage::ToPixel(back));
     const int x = X(text.left), y = Y(text.top);
-    const PixelRect reach = coverage.reach;
+    const PixelRect reach = kept.coverage.reach;
     const PixelRect area =
         PixelRect{reach.left + x, reach.top + y, reach.right + x, reach.bottom + y}.Intersected(
             image_.Bounds());
     const int width = reach.right - reach.left;
-    for (int py = area.top; py < area.bottom; ++py) {
-      const std::size_t row = static_cast<std::size_t>(py - y - reach.top) * width;
-      for (int px = area.left; px < area.right; ++px) {
-        const std::size_t i = row + static_cast<std::size_t>(px - x - reach.left);
-        if (coverage.values[i] != 0) image_.Set(px, py, kept.blended[i]);
-      }
+    const int left = x + reach.left, top = y + reach.top;
+    for (const Label::Measures::Run& run : kept.coveredRuns) {
+      const int py = top + run.row;
+      if (py < area.top) continue;
+      if (py >= area.bottom) break;
+      const int from = std::max(left + run.left, area.left);
+      const int to = std::min(left + run.right, area.right);
+      if (from >= to) continue;
+      const std::size_t i = static_cast<std::size_t>(run.row) * width + (from - left);
+      std::copy_n(kept.blended.data() + i, to - from, image_.Row(py) + from);
     }
   }
   // A circle filling the square (left, top, size), its band within a logical pixel of the edge
@@ -319,15 +308,20 @@ void DrawLightweights(PixelImage& target, int left, int top, const std::vector<C
   const PixelRect bounds{left, top, left + target.Width(), top + target.Height()};
   // Created first means on top: from the last one back.
   for (std::size_t i = children.size(); i-- > 0;) {
+    // The reach first: it is empty for a child not drawn here, and most children lie outside
+    // a band, passed over without reading the control itself.
+    if (reach && (*reach)[i].Intersected(bounds).Empty()) continue;
     const Control& child = *children[i];
     if (!PaintedByContainer(child.Kind())) continue;
-    if (reach) {
-      if ((*reach)[i].Intersected(bounds).Empty()) continue;
-    } else if (child.Kind() == ControlKind::Label && OutsideRows(static_cast<const Label&>(child),
-                                                          device, bounds)) {
-      continue;  // found without asking the font: most of a step's repaints are a few rows
-    } else if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
-      continue;
+    if (!reach) {
+      // Found without asking the font: most of a step's repaints are a few rows.
+      if (child.Kind() == ControlKind::Label &&
+          OutsideRows(static_cast<const Label&>(child), device, bounds)) {
+        continue;
+      }
+      if (device.Cover(LightweightBounds(child, font, scale)).Intersected(bounds).Empty()) {
+        continue;
+      }
     }
     switch (child.Kind()) {
       case ControlKind::Label:

@@ -194,6 +194,55 @@ TEST(Zoom, TheScreenHoldsTheProgramsDrawingAfterEveryRepaint) {
   ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
 }
 
+// The board's repaint after a step covers only what its drawing changed: after steps with the
+// grid, the grid taken away, a step without it, the grid put back, a step back and another
+// piece, the window's backing store holds the board as the program draws it, at 100 %, 150 %
+// and 200 %, and already after the one turn of events that follows each.
+TEST(Zoom, TheScreenHoldsTheBoardAfterEveryStepWhatItsDrawingLeftAsItWas) {
+  RunningForm running;
+  const double ratio = running.View().Widget().devicePixelRatioF();
+  if (ratio != std::floor(ratio)) {
+    GTEST_SKIP() << "at a fractional pixel ratio a box need not start on a whole pixel of the "
+                    "backing store";
+  }
+  Form1& form = running.Form();
+  running.Compose({PieceKind::Square, PieceKind::Triangle, PieceKind::QuarterCircle});
+  running.Toggle(form.Check1());
+  int percent = 100;
+  const auto expectShownAsDrawn = [&](const char* after) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(running.OnScreenDiffersFromDrawing(form.kokuban()), 0)
+        << "after " << after << " at " << percent << " %, in the same turn of events";
+    EXPECT_TRUE(test::WaitFor(
+        "on the screen as drawn",
+        [&] { return running.OnScreenDiffersFromDrawing(form.kokuban()) == 0; },
+        std::chrono::seconds(10)))
+        << "after " << after << " at " << percent << " %";
+  };
+  for (const int zoom : {100, 150, 200}) {
+    percent = zoom;
+    while (running.View().Zoom().Percent() < percent) ZoomKey(running, Qt::Key_Plus);
+    ASSERT_EQ(running.View().Zoom().Percent(), percent);
+    running.Click(form.susumu());
+    running.Click(form.susumu());
+    expectShownAsDrawn("steps with the grid");
+    running.Toggle(form.Check1());
+    expectShownAsDrawn("the grid taken away");
+    running.Click(form.susumu());
+    expectShownAsDrawn("a step without the grid");
+    running.Toggle(form.Check1());
+    running.Click(form.susumu());
+    expectShownAsDrawn("the grid put back and a step");
+    running.Click(form.modoru());
+    expectShownAsDrawn("a step back");
+  }
+  running.Compose({PieceKind::HalfRect, PieceKind::None, PieceKind::Square});
+  expectShownAsDrawn("other pieces");
+  running.Click(form.susumu());
+  expectShownAsDrawn("a step with the other pieces");
+  ZoomKey(running, Qt::Key_0);  // the zoom is remembered: the next test starts at 100 %
+}
+
 // Where the board's sunken border changes colour at 125 %, counted in device pixels from the
 // box's outer edge, worked out by hand: each logical edge scaled and rounded to the nearest
 // device pixel, a half going up. The board is 601 × 401 logical pixels; its outer dark band

@@ -68,8 +68,16 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
     // rectangle waiting to be repainted grows.
     const QRect grown = pendingDirty_ | Zoomed(inBox.translated(kBorder, kBorder));
     if (grown == pendingDirty_) return;
+    const bool first = pendingDirty_.isEmpty();
     pendingDirty_ = grown;
-    update(pendingDirty_);
+    // While a clear's drawing is being matched, the pieces' changes grow the rectangle op by
+    // op: Qt is asked once, when it settles.
+    if (first || !settlePending_) update(pendingDirty_);
+  }, [this] {
+    if (settlePending_) return;
+    settlePending_ = true;
+    // Posted events come before the window's repaint, which Qt posts at a lower priority.
+    QMetaObject::invokeMethod(this, [this] { SettleChanges(); }, Qt::QueuedConnection);
   });
   MatchKeysOpen();
   links_.push_back(std::make_unique<ObserverLink>(box, [this] {
@@ -84,6 +92,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, EventLoop& loop, QWidget* pa
   for (Control* child : box.Children()) {
     if (!PaintedByContainer(child->Kind())) continue;
     const auto moved = [this, child] {
+      reachStale_ = true;
       QRect& was = painted_[child];
       QRegion both(Zoomed(was));
       was = PlaceOf(*child);
@@ -125,6 +134,13 @@ void PictureBoxWidget::MatchScale() {
   RememberPlaces();  // the captions' text is drawn at the new scale
 }
 
+void PictureBoxWidget::SettleChanges() {
+  if (!settlePending_) return;
+  settlePending_ = false;
+  box_.Image().Settle();
+  if (!pendingDirty_.isEmpty()) update(pendingDirty_);
+}
+
 QRect PictureBoxWidget::Zoomed(const QRect& rect) const { return ZoomedRect(rect, zoom_); }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
@@ -132,6 +148,8 @@ PictureBoxWidget::~PictureBoxWidget() { box_.Image().SetChangeListener({}); }
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // A move to a screen of another pixel ratio shows first as a paint at that ratio.
   MatchScale();
+  // What a clear held back and is still unsettled goes to the next paint.
+  SettleChanges();
   pendingDirty_ = QRect();
   paintedRing_ = Ringed() ? FocusRingRect() : QRect();
   QPainter painter(this);
@@ -141,8 +159,15 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   const int right = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.width));
   const int bottom = DeviceScale{scale}.Edge(WholePixels(box_.Look().rect.height));
   const PixelImage::Pixel white = PixelImage::ToPixel(kBoxFace);
-  // Each child's reach found once for all the paint's bands.
-  LightweightReach(box_.Children(), box_.Image().TextFont(), scale, reach_);
+  // Each child's reach found once for all the paint's bands, and kept for the next paint
+  // while no child changes.
+  const Font* font = box_.Image().TextFont();
+  if (reachStale_ || font != reachFont_ || scale != reachScale_) {
+    LightweightReach(box_.Children(), font, scale, reach_);
+    reachFont_ = font;
+    reachScale_ = scale;
+    reachStale_ = false;
+  }
   overlay_.Paint(*this, painter, event->region(), [&](PixelImage& part, int left, int top) {
     part.FillRect({right - left, 0, part.Width(), part.Height()}, white);
     part.FillRect({0, bottom - top, part.Width(), part.Height()}, white);

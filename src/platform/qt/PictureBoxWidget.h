@@ -59,6 +59,8 @@ class PictureBoxWidget : public QWidget {
   // Where each lightweight control may paint now, in the widget's pixels at 100 %.
   QRect PlaceOf(const Control& child) const;
   void RememberPlaces();
+  // Has the surface report what it held back, and asks Qt for all that waits to be repainted.
+  void SettleChanges();
   // The focus policy of a box that takes keys: in the Tab order while it is open to them.
   void MatchKeysOpen();
 
@@ -70,11 +72,20 @@ class PictureBoxWidget : public QWidget {
   // rectangle keeps the region to repaint a single rectangle, where a step's hundreds of
   // small drawings would make it a region of hundreds.
   QRect pendingDirty_;
+  // The board's surface holds back what a clear changed until the drawing after it settles:
+  // a call to settle is on its way.
+  bool settlePending_ = false;
   std::vector<std::unique_ptr<ObserverLink>> links_;
   std::map<const Control*, QRect> painted_;  // where each lightweight control was last shown
   QRect paintedRing_;                        // where the focus ring was last shown
   PaintedOverlay overlay_;
-  std::vector<PixelRect> reach_;  // where each child may paint, as the last paint found it
+  // Where each child may paint, as the last paint found it, for the font and the scale it
+  // was found at. A child that moves, shows, hides or changes makes it stale: a step's
+  // second paint (the board under the read-out) finds nothing moved since the first.
+  std::vector<PixelRect> reach_;
+  const Font* reachFont_ = nullptr;
+  double reachScale_ = 0;
+  bool reachStale_ = true;
 };
 
 }  // namespace kansu
