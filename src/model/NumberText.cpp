@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -9,10 +10,36 @@ namespace kansu {
 
 namespace {
 
-// What printf writes of the value in `format`, with the locale's decimal point put back to ".".
-std::string Printed(const char* format, double value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The C++ library writes a double exactly as printf does in the C locale ("%.1f" is fixed with
+// one decimal, "%.15G" general with 15 significant digits), without a look at the locale and
+// at a fraction of printf's cost: a step of the window writes these texts for the read-out,
+// the table, the graph's labels and what a screen reader is told. Emscripten's C++ library
+// does not write doubles, so the page keeps printf.
+#define KANSU_WRITES_DOUBLES_ITSELF 1
+#endif
+
+enum class Style { OneDecimal, FifteenDigits };
+
+// What printf writes of the value in the style's format, with the locale's decimal point put
+// back to ".": "%.1f", or "%.15G" (an exponent and "INF" or "NAN" in capitals).
+std::string Printed(Style style, double value) {
   char buffer[400];  // room for any double in %f
-  std::snprintf(buffer, sizeof buffer, format, value);
+#ifdef KANSU_WRITES_DOUBLES_ITSELF
+  const auto [end, error] =
+      style == Style::OneDecimal
+          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1)
+          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  if (error != std::errc()) return {};  // cannot happen: the buffer holds any double
+  std::string digits(buffer, end);
+  if (style == Style::FifteenDigits) {
+    for (char& c : digits) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return digits;
+#else
+  std::snprintf(buffer, sizeof buffer, style == Style::OneDecimal ? "%.1f" : "%.15G", value);
   const std::string_view printed = buffer;
   const std::string_view point = std::localeconv()->decimal_point;
   const std::size_t at = point.empty() || point == "." ? printed.npos : printed.find(point);
@@ -23,11 +50,12 @@ std::string Printed(const char* format, double value) {
   digits += '.';
   digits += printed.substr(at + point.size());
   return digits;
+#endif
 }
 
 }  // namespace
 
-std::string OneDecimalText(double value) { return Printed("%.1f", value); }
+std::string OneDecimalText(double value) { return Printed(Style::OneDecimal, value); }
 
 std::string NumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
@@ -38,7 +66,7 @@ std::string NumberText(double value) {
   // never groups digits, so nothing else in it depends on the locale. A stream imbued with the
   // classic locale would do the same at nearly three times the cost, and a step of the graph
   // prints some forty numbers.
-  std::string digits = Printed("%.15G", value);
+  std::string digits = Printed(Style::FifteenDigits, value);
 
   // What is left is the sign place and the leading zero.
   std::string text = value < 0 ? "-" : " ";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/NumberText.h"
 
@@ -74,6 +76,52 @@ TEST(NumberText, WritesANumberWithItsSignPlaceAndNoLeadingZero) {
 TEST(NumberText, ReadsBackAsTheSameNumber) {
   for (double value : {0.0, 0.5, 1.0, 2.5, 13.8, 19.8, 26.05, 37.5, 75.0, -4.25}) {
     EXPECT_EQ(NumberFromText(NumberText(value)), value) << value;
+  }
+}
+
+TEST(OneDecimalText, RoundsAsPrintfDoesTheExactBinaryValue) {
+  // clang-format off
+  const struct {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {0, "0.0"},        {-0.0, "-0.0"},     {0.25, "0.2"},      {0.75, "0.8"},
+      {0.35, "0.3"},     {0.45, "0.5"},      {2.25, "2.2"},      {-2.25, "-2.2"},
+      {6.1, "6.1"},      {18.75, "18.8"},    {26.05, "26.1"},    {-0.04, "-0.0"},
+      {99.95, "100.0"},  {1e16, "10000000000000000.0"},         {0.05, "0.1"},
+  };
+  // clang-format on
+  for (const auto& c : cases) EXPECT_EQ(OneDecimalText(c.value), c.expected) << c.value;
+}
+
+// Every value a lesson or a worksheet writes, and many that lie on a rounding edge, come out
+// as the C library's printf writes them in the C locale (where the tests run).
+TEST(NumberTexts, WriteWhatPrintfWrites) {
+  std::vector<double> values;
+  for (int i = -2000; i <= 2000; ++i) {
+    values.push_back(i * 0.025);
+    values.push_back(i * 0.05 + 0.0000001);
+    values.push_back(i / 7.0);
+    values.push_back(i * 1e-7);
+  }
+  for (const double value : {1e15, 123456789012345.6, 1e21, 1.5e-300, 1.7976931348623157e308,
+                             5e-324, 2.0 / 3, 1e-5, 0.0001}) {
+    values.push_back(value);
+    values.push_back(-value);
+  }
+  char printed[400];
+  for (const double value : values) {
+    std::snprintf(printed, sizeof printed, "%.1f", value);
+    ASSERT_EQ(OneDecimalText(value), printed) << value;
+    std::snprintf(printed, sizeof printed, "%.15G", value == 0 ? 0.0 : value);
+    std::string expected = printed;
+    if (expected[0] == '-') {
+      expected.erase(0, 1);
+      expected = "-" + (expected.rfind("0.", 0) == 0 ? expected.substr(1) : expected);
+    } else {
+      expected = " " + (expected.rfind("0.", 0) == 0 ? expected.substr(1) : expected);
+    }
+    ASSERT_EQ(NumberText(value), expected) << value;
   }
 }
 
