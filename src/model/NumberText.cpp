@@ -61,11 +61,11 @@ std::string NumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
   // 15 significant digits, trailing zeros dropped, an exponent only for very large or small
   // values, with "." as the decimal point whatever the user's locale says: the texts are read
-  // back by NumberFromText. printf writes the locale's decimal point (LC_NUMERIC, which the
-  // desktop's application object sets from the environment), so it is put back to "."; "%G"
-  // never groups digits, so nothing else in it depends on the locale. A stream imbued with the
-  // classic locale would do the same at nearly three times the cost, and a step of the graph
-  // prints some forty numbers.
+  // back by NumberFromText. Where printf writes the digits (the page), it writes the locale's
+  // decimal point (LC_NUMERIC, which an application object sets from the environment), so it
+  // is put back to "."; "%G" never groups digits, so nothing else in it depends on the locale.
+  // A stream imbued with the classic locale would do the same at nearly three times printf's
+  // cost, and a step of the graph prints some forty numbers.
   std::string digits = Printed(Style::FifteenDigits, value);
 
   // What is left is the sign place and the leading zero.
