@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/NumberText.h"
@@ -113,14 +114,11 @@ TEST(NumberTexts, WriteWhatPrintfWrites) {
   for (const double value : values) {
     std::snprintf(printed, sizeof printed, "%.1f", value);
     ASSERT_EQ(OneDecimalText(value), printed) << value;
-    std::snprintf(printed, sizeof printed, "%.15G", value == 0 ? 0.0 : value);
-    std::string expected = printed;
-    if (expected[0] == '-') {
-      expected.erase(0, 1);
-      expected = "-" + (expected.rfind("0.", 0) == 0 ? expected.substr(1) : expected);
-    } else {
-      expected = " " + (expected.rfind("0.", 0) == 0 ? expected.substr(1) : expected);
-    }
+    // printf's digits with the sign place and no leading zero, as the program writes them.
+    std::snprintf(printed, sizeof printed, "%.15G", std::abs(value));
+    const std::string_view digits = printed;
+    std::string expected(1, value < 0 ? '-' : ' ');
+    expected.append(digits.substr(digits.substr(0, 2) == "0." ? 1 : 0));
     ASSERT_EQ(NumberText(value), expected) << value;
   }
 }
