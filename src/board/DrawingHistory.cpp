@@ -118,6 +118,19 @@ void DrawingHistory::Add(DrawOp op, PixelRect reach, std::uint64_t shape) {
   Append(std::move(op), reach, order, at);
 }
 
+std::uint64_t DrawingHistory::Renew(int at) {
+  Slot& slot = slots_[at];
+  slot.order = nextOrder_++;
+  if (at == last_) return slot.order;
+  (slot.previous >= 0 ? slots_[slot.previous].next : first_) = slot.next;
+  slots_[slot.next].previous = slot.previous;
+  slot.previous = last_;
+  slot.next = -1;
+  slots_[last_].next = at;
+  last_ = at;
+  return slot.order;
+}
+
 void DrawingHistory::Append(DrawOp&& op, PixelRect reach, std::uint64_t order, int at) {
   Slot& slot = slots_[at];
   slot.op = std::move(op);

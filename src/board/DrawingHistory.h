@@ -81,6 +81,21 @@ class DrawingHistory {
   Earlier LatestOfShape(const DrawOp& op) const { return LatestOfShape(op, ShapeOf(op)); }
   Earlier LatestOfShape(const DrawOp& op, std::uint64_t shape) const;
 
+  // Where the operation added last is kept, and its place in the drawing order.
+  int LastSlot() const { return last_; }
+  std::uint64_t LastOrder() const { return nextOrder_ - 1; }
+  // Whether `slot` still keeps the operation added at `order` with no fill after it. Then it is
+  // the latest of its shape (a later one would have dropped it), and adding it again would only
+  // drop it and keep it last: what Renew does without copying it.
+  bool Renewable(int slot, std::uint64_t order) const {
+    return slot >= 0 && static_cast<std::size_t>(slot) < usedSlots_ && slots_[slot].kept &&
+           slots_[slot].order == order && order > lastFillOrder_;
+  }
+  const PixelRect& ReachAt(int slot) const { return slots_[slot].reach; }
+  // Moves a Renewable slot's operation to the end of the drawing order, as if added again;
+  // returns its new place in the order.
+  std::uint64_t Renew(int slot);
+
  private:
   // The operations in drawing order, linked through slots that are reused once dropped, so
   // that dropping an earlier copy costs nothing and no index ever moves.

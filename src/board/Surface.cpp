@@ -30,6 +30,7 @@ void Surface::SetFont(std::shared_ptr<const Font> font) {
 }
 
 void Surface::Cls() {
+  if (recording_ >= 0) repeated_[recording_].replayable = false;
   Settle();
   const bool sameColour = backColour_ == history_.Background();
   const PixelRect changed = image_.Clear(backColour_, history_.Background());
@@ -120,12 +121,12 @@ void Surface::FloodFill(int x, int y, Colour border) {
   Draw(std::move(op));
 }
 
-void Surface::Draw(DrawOp op) {
-  const std::uint64_t shape = DrawingHistory::ShapeOf(op);
+void Surface::Draw(DrawOp op, std::uint64_t shape) {
+  if (recording_ >= 0 && !op.Paints()) repeated_[recording_].replayable = false;
   if (image_.Waiting()) {
     // Only kept: once drawn, the image holds the whole history, so no draw before that can be
     // known to lie untouched on it.
-    history_.Add(std::move(op), {}, shape);
+    Keep(std::move(op), {}, shape, nullptr);
     redundantDraws_.ForgetChanges(history_.NextOrder());
     damage_.Forget();
     return;
@@ -144,7 +145,76 @@ void Surface::Draw(DrawOp op) {
     changed = change.device;
   }
   Changed(settleSoon_ ? damage_.Drawn(op, shape, changed) : changed);
-  history_.Add(std::move(op), verdict.reach, shape, earlier);
+  Keep(std::move(op), verdict.reach, shape, &earlier);
+}
+
+void Surface::Keep(DrawOp&& op, PixelRect reach, std::uint64_t shape,
+                   const DrawingHistory::Earlier* earlier) {
+  if (recording_ >= 0) {
+    RepeatedSet::Kept kept{op, shape, -1, 0};
+    earlier ? history_.Add(std::move(op), reach, shape, *earlier)
+            : history_.Add(std::move(op), reach, shape);
+    kept.slot = history_.LastSlot();
+    kept.order = history_.LastOrder();
+    repeated_[recording_].kept.push_back(std::move(kept));
+    return;
+  }
+  earlier ? history_.Add(std::move(op), reach, shape, *earlier)
+          : history_.Add(std::move(op), reach, shape);
+}
+
+bool Surface::Repeat(const void* key) {
+  const auto set = std::find_if(repeated_.begin(), repeated_.end(),
+                                [key](const RepeatedSet& each) { return each.key == key; });
+  if (set == repeated_.end() || !set->replayable || !(set->before == CurrentSettings())) {
+    return false;
+  }
+  const ChangeNotes& notes = redundantDraws_.Notes();
+  for (RepeatedSet::Kept& kept : set->kept) {
+    // Drawn again, it would find itself the latest of its shape in its own colour: it changes
+    // nothing when nothing has changed within its reach since (what Draw's judging finds).
+    if (!image_.Waiting() && history_.Renewable(kept.slot, kept.order) &&
+        kept.order >= notes.KnownFrom() &&
+        !notes.ChangedAfter(kept.order, history_.ReachAt(kept.slot))) {
+      if (settleSoon_) Changed(damage_.Drawn(kept.op, kept.shape, {}));
+      kept.order = history_.Renew(kept.slot);
+      continue;
+    }
+    Draw(DrawOp(kept.op), kept.shape);
+    kept.slot = history_.LastSlot();
+    kept.order = history_.LastOrder();
+  }
+  const Settings& after = set->after;
+  foreColour_ = after.fore;
+  fillColour_ = after.fill;
+  fillStyle_ = after.fillStyle;
+  drawWidth_ = after.drawWidth;
+  fontSize_ = after.fontSize;
+  fontBold_ = after.fontBold;
+  currentX_ = set->afterX;
+  currentY_ = set->afterY;
+  return true;
+}
+
+void Surface::StartRecording(const void* key) {
+  auto set = std::find_if(repeated_.begin(), repeated_.end(),
+                          [key](const RepeatedSet& each) { return each.key == key; });
+  if (set == repeated_.end()) set = repeated_.insert(repeated_.end(), RepeatedSet{});
+  set->key = key;
+  set->kept.clear();
+  set->before = CurrentSettings();
+  set->replayable = true;
+  recording_ = static_cast<int>(set - repeated_.begin());
+}
+
+void Surface::StopRecording() {
+  RepeatedSet& set = repeated_[recording_];
+  recording_ = -1;
+  set.after = CurrentSettings();
+  set.afterX = currentX_;
+  set.afterY = currentY_;
+  // The font is what the set's text was drawn in: the same as it started, or drawn anew.
+  if (set.after.font != set.before.font) set.replayable = false;
 }
 
 void Surface::Changed(const PixelRect& rect) {

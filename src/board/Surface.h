@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-
 #include <vector>
 
 #include "board/Colour.h"
@@ -118,6 +117,26 @@ class Surface {
   // through pixels not of `border` is painted in FillColor; with Transparent nothing is.
   void FloodFill(int x, int y, Colour border);
 
+  // Draws what `drawAll` draws through this surface's calls: a fixed set of lines and text
+  // drawn again and again over the picture, like the graph's grid and labels after every
+  // segment. `key` names the set; whenever the pen, the colours and the font are the same as it
+  // starts, `drawAll` must draw the same operations, none of them depending on the current
+  // position it starts from. Once drawn, the set is not built again: each of its operations
+  // is judged against what changed since it was last drawn, and only those something has
+  // changed under are drawn, the picture and the history ending exactly as if all had been.
+  // A set that clears or fills is drawn anew every time.
+  template <typename DrawAll>
+  void DrawRepeated(const void* key, DrawAll&& drawAll) {
+    if (recording_ >= 0) {
+      drawAll();
+      return;
+    }
+    if (Repeat(key)) return;
+    StartRecording(key);
+    drawAll();
+    StopRecording();
+  }
+
   // With `settleSoon`, a clear followed by drawing much the same again reports only what
   // can have changed: the surface calls `settleSoon` when it holds back part of a clear's
   // change, and the owner must call Settle before it next shows the image (on its next turn
@@ -134,7 +153,45 @@ class Surface {
 
  private:
   // Draws the operation unless it would change nothing, and keeps it for a later scale.
-  void Draw(DrawOp op);
+  void Draw(DrawOp op) {
+    const std::uint64_t shape = DrawingHistory::ShapeOf(op);
+    Draw(std::move(op), shape);
+  }
+  void Draw(DrawOp op, std::uint64_t shape);
+  // Keeps a drawn operation in the history, and in the set being recorded.
+  void Keep(DrawOp&& op, PixelRect reach, std::uint64_t shape,
+            const DrawingHistory::Earlier* earlier);
+
+  // What a repeated set's operations may depend on, and what it leaves set.
+  struct Settings {
+    Colour fore, fill;
+    kansu::FillStyle fillStyle;
+    int drawWidth;
+    const Font* font;  // kept alive by fontsDrawnWith_
+    double fontSize;
+    bool fontBold;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings CurrentSettings() const {
+    return {foreColour_, fillColour_, fillStyle_, drawWidth_, font_.get(), fontSize_, fontBold_};
+  }
+  struct RepeatedSet {
+    struct Kept {
+      DrawOp op;
+      std::uint64_t shape;
+      int slot;             // where the history keeps it
+      std::uint64_t order;  // its place in the drawing order when last drawn
+    };
+    const void* key = nullptr;
+    Settings before{}, after{};
+    double afterX = 0, afterY = 0;
+    std::vector<Kept> kept;
+    bool replayable = false;
+  };
+  // Draws the set of `key` again from what was recorded; false when it must be drawn anew.
+  bool Repeat(const void* key);
+  void StartRecording(const void* key);
+  void StopRecording();
   void Changed(const PixelRect& rect);
   // Reading the image draws it first when it waits, from the history: exactly the pixels that
   // drawing each operation as it came would have left.
@@ -157,6 +214,8 @@ class Surface {
   double currentY_ = 0;
   ChangeListener listener_;
   SettleRequest settleSoon_;
+  std::vector<RepeatedSet> repeated_;
+  int recording_ = -1;  // the set of repeated_ being recorded
 };
 
 }  // namespace kansu

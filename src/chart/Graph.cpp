@@ -64,12 +64,10 @@ void PrintAt(Surface& gamen, double x, double y, std::string_view text) {
   gamen.Print(text);
 }
 
-}  // namespace
+// Names the paper's lines and labels as one set drawn again and again on a surface.
+constexpr char kGraphPaper = 0;
 
-void DrawGraphAxes(Surface& gamen, std::int16_t mode) {
-  gamen.SetDrawWidth(kGridPen);
-  if (mode == 0) gamen.Cls();
-
+void DrawGraphPaper(Surface& gamen) {
   for (int i = 0; i < kGridRows; ++i) {
     gamen.LineStep(kGraphOriginX, kGraphOriginY - kGridRowPixels * i, kGridLineLength, 0,
                    kGridColour);
@@ -109,6 +107,18 @@ void DrawGraphAxes(Surface& gamen, std::int16_t mode) {
   }
   PrintAt(gamen, kYUnitLeft, kYUnitTop, "(cm  )");
   PrintAt(gamen, kSquareLeft, kSquareTop, "2");
+}
+
+}  // namespace
+
+void DrawGraphAxes(Surface& gamen, std::int16_t mode) {
+  gamen.SetDrawWidth(kGridPen);
+  if (mode == 0) gamen.Cls();
+  // The lines have their own colour and the labels are black: set before the set starts, so
+  // that a set drawn after a segment or its erasure is the same set.
+  gamen.SetForeColor(kLabelColour);
+  // After every segment only the lines and labels the segment has touched are drawn again.
+  gamen.DrawRepeated(&kGraphPaper, [&gamen] { DrawGraphPaper(gamen); });
 }
 
 void PlotGraphSegment(Surface& gamen, ExerciseState& state, std::string_view distanceText,
