@@ -36,6 +36,15 @@ void Keep(RunningForm& running, const char* name) {
                           .arg(qApp->devicePixelRatio()));
 }
 
+// The tests that read the window's backing store pixel for pixel hold only at a whole pixel
+// ratio.
+bool FractionalRatio(RunningForm& running) {
+  const double ratio = running.View().Widget().devicePixelRatioF();
+  return ratio != std::floor(ratio);
+}
+constexpr const char* kFractionalRatioSkip =
+    "at a fractional pixel ratio a box need not start on a whole pixel of the backing store";
+
 void ZoomKey(RunningForm& running, Qt::Key key) {
   QTest::keyClick(&running.View().Widget(), key, Qt::ControlModifier);
 }
@@ -167,11 +176,7 @@ TEST(Zoom, TheBoxesShowTheProgramsDrawingAtEveryScale) {
 // every part of them and nothing beside.
 TEST(Zoom, TheScreenHoldsTheProgramsDrawingAfterEveryRepaint) {
   RunningForm running;
-  const double ratio = running.View().Widget().devicePixelRatioF();
-  if (ratio != std::floor(ratio)) {
-    GTEST_SKIP() << "at a fractional pixel ratio a box need not start on a whole pixel of the "
-                    "backing store";
-  }
+  if (FractionalRatio(running)) GTEST_SKIP() << kFractionalRatioSkip;
   Form1& form = running.Form();
   running.Compose({PieceKind::Triangle, PieceKind::None, PieceKind::QuarterCircle});
   running.Toggle(form.Check1());
@@ -200,11 +205,7 @@ TEST(Zoom, TheScreenHoldsTheProgramsDrawingAfterEveryRepaint) {
 // and 200 %, and already after the one turn of events that follows each.
 TEST(Zoom, TheScreenHoldsTheBoardAfterEveryStepWhatItsDrawingLeftAsItWas) {
   RunningForm running;
-  const double ratio = running.View().Widget().devicePixelRatioF();
-  if (ratio != std::floor(ratio)) {
-    GTEST_SKIP() << "at a fractional pixel ratio a box need not start on a whole pixel of the "
-                    "backing store";
-  }
+  if (FractionalRatio(running)) GTEST_SKIP() << kFractionalRatioSkip;
   Form1& form = running.Form();
   running.Compose({PieceKind::Square, PieceKind::Triangle, PieceKind::QuarterCircle});
   running.Toggle(form.Check1());
