@@ -150,17 +150,15 @@ void Surface::Draw(DrawOp op, std::uint64_t shape) {
 
 void Surface::Keep(DrawOp&& op, PixelRect reach, std::uint64_t shape,
                    const DrawingHistory::Earlier* earlier) {
-  if (recording_ >= 0) {
-    RepeatedSet::Kept kept{op, shape, -1, 0};
-    earlier ? history_.Add(std::move(op), reach, shape, *earlier)
-            : history_.Add(std::move(op), reach, shape);
-    kept.slot = history_.LastSlot();
-    kept.order = history_.LastOrder();
-    repeated_[recording_].kept.push_back(std::move(kept));
-    return;
-  }
+  // A set being recorded keeps its own copy of the operation, with where the history keeps it.
+  if (recording_ >= 0) repeated_[recording_].kept.push_back({op, shape, -1, 0});
   earlier ? history_.Add(std::move(op), reach, shape, *earlier)
           : history_.Add(std::move(op), reach, shape);
+  if (recording_ >= 0) {
+    RepeatedSet::Kept& kept = repeated_[recording_].kept.back();
+    kept.slot = history_.LastSlot();
+    kept.order = history_.LastOrder();
+  }
 }
 
 bool Surface::Repeat(const void* key) {
